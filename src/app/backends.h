@@ -1,0 +1,14 @@
+#pragma once
+
+#include <filesystem>
+
+#include "platform/engine.h"
+
+struct BackendOptions {
+    /// Where the save lives. With none, nothing is written.
+    std::filesystem::path dataFolder;
+    bool logToConsole = false;
+};
+
+/// The libraries that the game runs on, but for the window and what draws into it.
+Backends MakeBackends(const BackendOptions& options);

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "platform/core/log.h"
+
+/// Writes the debug log to the standard error stream.
+DebugLog::Sink MakeConsoleLog();

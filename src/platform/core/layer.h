@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+
+/// What kind of thing an object is to physics and to cameras.
+enum class Layer : std::uint8_t {
+    Default,    // ground, buildings and scenery
+    Zone,       // trigger volumes; no query sees them unless it asks
+    Player,     // whoever the player walks about as
+    Character,  // everyone else who walks
+    Prop,       // loose things
+    Vehicle,
+    Projectile,
+    Enemy,
+    Barrier,  // unseen walls that bound the world
+    Count
+};
+
+class LayerMask {
+public:
+    constexpr LayerMask() = default;
+    constexpr LayerMask(Layer layer) : bits(1u << static_cast<int>(layer)) {}
+    constexpr LayerMask(std::initializer_list<Layer> layers) {
+        for (const Layer layer : layers) bits |= LayerMask(layer).bits;
+    }
+
+    static constexpr LayerMask All() { return FromBits(~0u); }
+    /// What a query sees unless it names its layers.
+    static constexpr LayerMask Solid() { return All().Without(Layer::Zone); }
+
+    constexpr bool Has(Layer layer) const { return bits & LayerMask(layer).bits; }
+    constexpr LayerMask With(LayerMask other) const { return FromBits(bits | other.bits); }
+    constexpr LayerMask Without(LayerMask other) const { return FromBits(bits & ~other.bits); }
+    constexpr std::uint32_t Bits() const { return bits; }
+
+private:
+    static constexpr LayerMask FromBits(std::uint32_t bits) {
+        LayerMask mask;
+        mask.bits = bits;
+        return mask;
+    }
+
+    std::uint32_t bits = 0;
+};
