@@ -1,9 +1,11 @@
 #include "app/backends.h"
 
 #include "backends/log/console_log.h"
+#include "backends/sqlite/sqlite_preferences.h"
 
 Backends MakeBackends(const BackendOptions& options) {
     Backends backends;
     if (options.logToConsole) backends.logSink = MakeConsoleLog();
+    if (!options.dataFolder.empty()) backends.preferenceFile = MakeSqlitePreferences(options.dataFolder);
     return backends;
 }

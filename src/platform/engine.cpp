@@ -3,9 +3,10 @@
 #include <chrono>
 
 Engine::Engine(Backends backends, std::vector<SceneEntry> scenes, std::uint64_t seed)
-    : random(seed), scene(*this, clock, std::move(scenes)) {
-    if (backends.logSink) log.AddSink(std::move(backends.logSink));
-}
+    : log(std::move(backends.logSink)),
+      store(std::move(backends.preferenceFile), log),
+      random(seed),
+      scene(*this, clock, std::move(scenes)) {}
 
 Engine::~Engine() {
     // Components say goodbye to the systems while those are still here.
@@ -25,6 +26,7 @@ void Engine::RunFrame(float realSeconds) {
 
     scene.FreeDestroyed();
     if (scene.AdvanceLoad()) ChangeScene();
+    store.Tick(realSeconds);
 }
 
 void Engine::RunSteps() {
@@ -36,6 +38,7 @@ void Engine::RunSteps() {
 void Engine::ChangeScene() {
     const auto began = std::chrono::steady_clock::now();
     scene.DestroyAll(false);
+    store.Save();
     clock.loadTime = clock.Now();
     scene.FinishLoad();
     lastLoadTime = std::chrono::duration<float>(std::chrono::steady_clock::now() - began).count();
@@ -45,4 +48,5 @@ void Engine::SetFocus(bool value) {
     if (std::exchange(focused, value) == value) return;
     for (const Ref<Component>& component : scene.FindAll<Component>())
         if (component->IsRunning()) component->Guard([&] { component->OnFocus(value); });
+    if (!focused) store.Save();
 }

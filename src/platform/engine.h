@@ -4,10 +4,12 @@
 #include <memory>
 
 #include "platform/core/scene.h"
+#include "platform/store/preference_store.h"
 
 /// The libraries that an engine runs on.
 struct Backends {
     DebugLog::Sink logSink;
+    std::unique_ptr<PreferenceFile> preferenceFile;
 };
 
 /// Owns the scene and the systems around it, and runs them a frame at a time.
@@ -25,6 +27,7 @@ public:
     Clock& Time() { return clock; }
     Random& Chance() { return random; }
     DebugLog& Log() { return log; }
+    PreferenceStore& Store() { return store; }
 
     void SetFocus(bool focused);
     void RequestQuit() { quitRequested = true; }
@@ -39,6 +42,7 @@ private:
     void ChangeScene();
 
     DebugLog log;
+    PreferenceStore store;
     Clock clock;
     Random random;
     Assets assets;

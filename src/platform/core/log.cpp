@@ -2,7 +2,7 @@
 
 void DebugLog::AddSink(Sink sink) {
     const std::lock_guard lock(mutex);
-    sinks.push_back(std::move(sink));
+    if (sink) sinks.push_back(std::move(sink));
 }
 
 void DebugLog::SetEnabled(bool on) {

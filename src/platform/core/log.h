@@ -15,6 +15,8 @@ class DebugLog {
 public:
     using Sink = std::function<void(LogLevel, std::string_view)>;
 
+    explicit DebugLog(Sink sink = {}) { AddSink(std::move(sink)); }
+
     void AddSink(Sink sink);
     void SetEnabled(bool on);
     void Write(LogLevel level, std::string_view line);

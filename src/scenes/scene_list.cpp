@@ -1,0 +1,5 @@
+#include "scenes/scene_list.h"
+
+std::vector<SceneEntry> GameScenes() {
+    return {{"PlombixGamePlay", [](Scene&) {}}};
+}
