@@ -23,6 +23,7 @@ void Engine::RunFrame(float realSeconds) {
     scene.scheduler.Run();
 
     scene.Run(Phase::AfterFrame);
+    graphics.Advance(clock.Delta());
 
     scene.FreeDestroyed();
     if (scene.AdvanceLoad()) ChangeScene();
@@ -39,6 +40,7 @@ void Engine::ChangeScene() {
     const auto began = std::chrono::steady_clock::now();
     scene.DestroyAll(false);
     store.Save();
+    graphics.SetSky({});
     clock.loadTime = clock.Now();
     scene.FinishLoad();
     lastLoadTime = std::chrono::duration<float>(std::chrono::steady_clock::now() - began).count();

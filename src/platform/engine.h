@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/core/scene.h"
+#include "platform/graphics/graphics.h"
 #include "platform/store/preference_store.h"
 
 /// The libraries that an engine runs on.
@@ -24,6 +25,7 @@ public:
 
     Scene& GetScene() { return scene; }
     Assets& GetAssets() { return assets; }
+    Graphics& GetGraphics() { return graphics; }
     Clock& Time() { return clock; }
     Random& Chance() { return random; }
     DebugLog& Log() { return log; }
@@ -35,7 +37,14 @@ public:
     /// Real seconds that the last scene change took.
     float LastLoadTime() const { return lastLoadTime; }
 
+    /// Shows a web page in the player's browser.
+    void OpenPage(const std::string& address) const {
+        if (pageOpener) pageOpener(address);
+    }
+
     int targetFrameRate = 60;
+    /// Set by the program that has a window.
+    std::function<void(const std::string&)> pageOpener;
 
 private:
     void RunSteps();
@@ -46,6 +55,7 @@ private:
     Clock clock;
     Random random;
     Assets assets;
+    Graphics graphics;
     Scene scene;
 
     float lastLoadTime = 0;
