@@ -22,6 +22,8 @@ void Engine::RunFrame(float realSeconds) {
     scene.Run(Phase::Frame);
     scene.scheduler.Run();
 
+    animation.Update(clock.Delta());
+
     scene.Run(Phase::AfterFrame);
     graphics.Advance(clock.Delta());
 
@@ -33,6 +35,7 @@ void Engine::RunFrame(float realSeconds) {
 void Engine::RunSteps() {
     while (clock.NextStep()) {
         scene.Run(Phase::Step);
+        animation.ApplyRootMotion();
     }
 }
 

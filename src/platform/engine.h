@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/animation/animation_system.h"
 #include "platform/core/scene.h"
 #include "platform/graphics/graphics.h"
 #include "platform/store/preference_store.h"
@@ -26,6 +27,7 @@ public:
     Scene& GetScene() { return scene; }
     Assets& GetAssets() { return assets; }
     Graphics& GetGraphics() { return graphics; }
+    AnimationSystem& Animation() { return animation; }
     Clock& Time() { return clock; }
     Random& Chance() { return random; }
     DebugLog& Log() { return log; }
@@ -56,6 +58,7 @@ private:
     Random random;
     Assets assets;
     Graphics graphics;
+    AnimationSystem animation;
     Scene scene;
 
     float lastLoadTime = 0;

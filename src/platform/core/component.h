@@ -72,6 +72,8 @@ public:
     virtual void OnCreate() {}
     virtual void OnEnable() {}
     virtual void OnDisable() {}
+    /// The object has become inactive; also for a disabled component. It may reset fields and nothing more.
+    virtual void OnSwitchedOff() {}
     /// Once, before the first step or frame.
     virtual void OnStart() {}
     virtual void OnStep() { Skip(Phase::Step); }

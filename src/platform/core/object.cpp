@@ -44,7 +44,10 @@ void Object::SpreadActive(std::vector<Component*>& changed) {
     if (now == active) return;
     active = now;
     for (const auto& component : components) {
-        if (!active) component->StopRoutines();
+        if (!active) {
+            component->StopRoutines();
+            component->OnSwitchedOff();
+        }
         changed.push_back(component.get());
     }
     for (Object* child : children) child->SpreadActive(changed);
