@@ -6,8 +6,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 option(PLOMBIX_SANITIZED "This build runs under the sanitizers" OFF)
 option(PLOMBIX_WARNINGS_AS_ERRORS "Stop at the first warning" $ENV{CI})
 
-# Designated initialisers leave fields at their defaults on purpose.
-add_compile_options(-Wall -Wextra -Wno-missing-field-initializers)
+# Designated initialisers leave fields at their defaults on purpose, and small vectors are meant to be copied.
+add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Wno-range-loop-construct)
 if(PLOMBIX_WARNINGS_AS_ERRORS)
     add_compile_options(-Werror)
 endif()
