@@ -1,5 +1,6 @@
 #include "app/backends.h"
 
+#include "backends/freetype/freetype_typeface.h"
 #include "backends/log/console_log.h"
 #include "backends/sqlite/sqlite_preferences.h"
 
@@ -7,5 +8,6 @@ Backends MakeBackends(const BackendOptions& options) {
     Backends backends;
     if (options.logToConsole) backends.logSink = MakeConsoleLog();
     if (!options.dataFolder.empty()) backends.preferenceFile = MakeSqlitePreferences(options.dataFolder);
+    backends.typeface = MakeTypeface();
     return backends;
 }

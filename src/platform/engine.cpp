@@ -6,6 +6,7 @@ Engine::Engine(Backends backends, std::vector<SceneEntry> scenes, std::uint64_t 
     : log(std::move(backends.logSink)),
       store(std::move(backends.preferenceFile), log),
       random(seed),
+      ui(Font::Of(assets, std::move(backends.typeface))),
       scene(*this, clock, std::move(scenes)) {}
 
 Engine::~Engine() {
@@ -15,6 +16,8 @@ Engine::~Engine() {
 
 void Engine::RunFrame(float realSeconds) {
     clock.BeginFrame(realSeconds);
+    ui.BeginFrame(graphics.screenSize, clock.RealDelta(), input.TakeTouches());
+    input.BeginFrame();
 
     scene.Run(Phase::Start);
     RunSteps();
@@ -34,6 +37,7 @@ void Engine::RunFrame(float realSeconds) {
 
 void Engine::RunSteps() {
     while (clock.NextStep()) {
+        input.BeginStep();
         scene.Run(Phase::Step);
         animation.ApplyRootMotion();
     }
@@ -41,6 +45,7 @@ void Engine::RunSteps() {
 
 void Engine::ChangeScene() {
     const auto began = std::chrono::steady_clock::now();
+    ui.CancelFingers();
     scene.DestroyAll(false);
     store.Save();
     graphics.SetSky({});
@@ -51,6 +56,10 @@ void Engine::ChangeScene() {
 
 void Engine::SetFocus(bool value) {
     if (std::exchange(focused, value) == value) return;
+    if (!focused) {
+        ui.CancelFingers();
+        input.ReleaseKeyboard();
+    }
     for (const Ref<Component>& component : scene.FindAll<Component>())
         if (component->IsRunning()) component->Guard([&] { component->OnFocus(value); });
     if (!focused) store.Save();

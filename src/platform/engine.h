@@ -6,12 +6,15 @@
 #include "platform/animation/animation_system.h"
 #include "platform/core/scene.h"
 #include "platform/graphics/graphics.h"
+#include "platform/input/input_state.h"
 #include "platform/store/preference_store.h"
+#include "platform/ui/ui_system.h"
 
 /// The libraries that an engine runs on.
 struct Backends {
     DebugLog::Sink logSink;
     std::unique_ptr<PreferenceFile> preferenceFile;
+    std::unique_ptr<Typeface> typeface;
 };
 
 /// Owns the scene and the systems around it, and runs them a frame at a time.
@@ -28,6 +31,8 @@ public:
     Assets& GetAssets() { return assets; }
     Graphics& GetGraphics() { return graphics; }
     AnimationSystem& Animation() { return animation; }
+    InputState& Input() { return input; }
+    UiSystem& GetUi() { return ui; }
     Clock& Time() { return clock; }
     Random& Chance() { return random; }
     DebugLog& Log() { return log; }
@@ -45,6 +50,7 @@ public:
     }
 
     int targetFrameRate = 60;
+    bool internetReachable = true;
     /// Set by the program that has a window.
     std::function<void(const std::string&)> pageOpener;
 
@@ -57,6 +63,8 @@ private:
     Clock clock;
     Random random;
     Assets assets;
+    InputState input{clock};
+    UiSystem ui;
     Graphics graphics;
     AnimationSystem animation;
     Scene scene;

@@ -12,6 +12,7 @@ bool Component::HasTag(std::string_view tag) const { return object->HasTag(tag);
 Clock& Component::Time() const { return GetEngine().Time(); }
 Random& Component::Chance() const { return GetEngine().Chance(); }
 PreferenceStore& Component::Store() const { return GetEngine().Store(); }
+InputState& Component::Input() const { return GetEngine().Input(); }
 DebugLog& Component::Log() const { return GetEngine().Log(); }
 
 void Component::SetEnabled(bool on) {

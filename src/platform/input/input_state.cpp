@@ -11,9 +11,9 @@ struct AxisKey {
     std::string_view key, axis;
     float direction;
 };
-constexpr AxisKey axisKeys[] = {{"a", "Horizontal", -1},    {"d", "Horizontal", 1},     {"s", "Vertical", -1},
-                                {"w", "Vertical", 1},       {"left", "Horizontal", -1}, {"right", "Horizontal", 1},
-                                {"down", "Vertical", -1},   {"up", "Vertical", 1}};
+constexpr AxisKey axisKeys[] = {{"a", "Horizontal", -1},  {"d", "Horizontal", 1},     {"s", "Vertical", -1},
+                                {"w", "Vertical", 1},     {"left", "Horizontal", -1}, {"right", "Horizontal", 1},
+                                {"down", "Vertical", -1}, {"up", "Vertical", 1}};
 
 float Limited(float value) { return std::clamp(value, -1.0f, 1.0f); }
 

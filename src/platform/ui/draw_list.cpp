@@ -79,7 +79,7 @@ void DrawList::AddGlyph(char32_t character, float size, float spread, Vec2 pen, 
 void DrawList::AddQuad(const Source& source, const Rect& rectangle, const Rect& part, Color color, Vec2 nudge) {
     if (rectangle.Width() <= 0 || rectangle.Height() <= 0) return;
     const auto first = static_cast<std::uint32_t>(overlay.vertices.size());
-    for (const Vec2 corner : {Anchor::bottomLeft, Anchor::topLeft, Anchor::topRight, Anchor::bottomRight})
+    for (const Vec2& corner : {Anchor::bottomLeft, Anchor::topLeft, Anchor::topRight, Anchor::bottomRight})
         AddVertex(rectangle.PointAt(corner), source.Uv(part.PointAt(corner)), color, nudge);
     CloseFan(source.texture, first);
 }
