@@ -10,6 +10,11 @@
 /// Draws a mesh where its object is. Renderers with the same mesh and material are drawn together.
 class MeshRenderer : public Component, public Enrolled {
 public:
+    struct Blob {
+        Vec3 centre;  // on the ground, in the object's space
+        float radius = 0;
+    };
+
     explicit MeshRenderer(MeshPtr mesh = {}, MaterialPtr material = {})
         : mesh(std::move(mesh)), material(std::move(material)) {}
 
@@ -29,6 +34,8 @@ public:
     MeshPtr shadowMesh;
     /// The radius of the round shadow under the object's origin, where there is no shadow map.
     float blobRadius = 0;
+    /// The same for merged scenery: one for each tree, bench or house in the mesh.
+    std::vector<Blob> blobs;
 
     /// This renderer's own copy of its material, made on first use.
     Material& OwnMaterial();

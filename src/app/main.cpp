@@ -1,0 +1,31 @@
+#include <cstdlib>
+#include <random>
+
+#include "app/backends.h"
+#include "app/game_loop.h"
+#include "scenes/scene_list.h"
+
+namespace {
+
+void Play() {
+    Display display({});
+    Engine engine(MakeBackends({.dataFolder = UserDataFolder(), .logToConsole = true}), GameScenes(),
+                  std::random_device()());
+    engine.pageOpener = [&](const std::string& address) {
+        if (!display.GetWindow().OpenPage(address)) engine.Log().Warning("Could not open {}", address);
+    };
+    engine.GetScene().Load(0);
+    GameLoop(engine, display).Run();
+}
+
+}  // namespace
+
+int main() {
+    try {
+        Play();
+        return EXIT_SUCCESS;
+    } catch (const DisplayError& error) {
+        fmt::print(stderr, "Plombix cannot run: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}
