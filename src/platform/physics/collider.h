@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/core/object.h"
+#include "platform/physics/contact.h"
+#include "platform/physics/physics_backend.h"
+
+class RigidBody;
+
+/// Makes an object solid, or a trigger volume. It follows the object's pose and scale, and belongs to the nearest
+/// body above it; with none it is static.
+class Collider final : public Component {
+public:
+    explicit Collider(Shape shape, Vec3 centre = {}) : shape(std::move(shape)), centre(centre) {}
+
+    const Shape& GetShape() const { return shape; }
+    Collider& SetShape(Shape value);
+    /// Turns a capsule to lie along another of the object's axes.
+    Collider& SetCapsuleAxis(Shape::Along axis);
+    Vec3 Centre() const { return centre; }
+    Collider& SetCentre(Vec3 value);
+    bool IsTrigger() const { return trigger; }
+    Collider& SetTrigger(bool value = true);
+    /// Two surfaces rub with the geometric mean of their frictions, and bounce with the larger bounciness.
+    float Friction() const { return fixture.friction; }
+    Collider& SetFriction(float value);
+    Collider& SetBounciness(float value);
+
+    /// The shape at the object's scale, and where its centre stands.
+    Shape WorldShape() const;
+    Transform WorldPose() const;
+    Bounds WorldBounds() const { return WorldShape().BoundsAt(WorldPose()); }
+    /// Empty for a static collider.
+    Ref<RigidBody> Body() const;
+
+private:
+    friend class PhysicsWorld;
+    friend class RigidBody;
+    friend class Touches;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnMoved() override;
+    void OnReparented() override { Invalidate(); }
+
+    /// Has the collider join its body and the backend anew before the next step or query.
+    void Invalidate();
+    void QueueRefresh();
+    void Refresh();
+    void JoinBody();
+    void LeaveBody();
+    Transform PoseInBody() const;
+    bool IsSimulated() const;
+
+    Shape shape;
+    Vec3 centre;
+    bool trigger = false;
+
+    std::uint64_t id = 0;  // orders callbacks and breaks ties
+    Fixture fixture;
+    std::unique_ptr<PhysicsBackend::Placement> placement;
+    Ref<RigidBody> body;
+    Transform poseInBody;
+    bool queued = false, invalid = false, moved = false;
+};

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "platform/physics/collider.h"
+#include "platform/physics/rigid_body.h"
+#include "platform/physics/touches.h"
+
+/// The scene's bodies and colliders, and the questions that can be asked about them.
+class PhysicsWorld {
+public:
+    explicit PhysicsWorld(std::unique_ptr<PhysicsBackend> backend);
+
+    Vec3 gravity{0, -9.81f, 0};
+
+    // Queries see every collider on `layers`, triggers too. Casts skip the colliders that they start inside.
+
+    std::optional<RaycastHit> Raycast(const Ray& ray, float distance = infinity, LayerMask layers = LayerMask::Solid());
+    std::optional<RaycastHit> SphereCast(const Ray& ray, float radius, float distance = infinity,
+                                         LayerMask layers = LayerMask::Solid());
+    /// A cast that sees only the colliders that `accept` agrees to. With no radius it is a ray.
+    std::optional<RaycastHit> Cast(const Ray& ray, float radius, float distance,
+                                   const std::function<bool(const Collider&)>& accept);
+    std::vector<Ref<Collider>> OverlapSphere(Vec3 centre, float radius, LayerMask layers = LayerMask::Solid());
+
+    /// All layers meet until told otherwise. It holds for colliders switched on afterwards, in later scenes too.
+    void SetLayersMeet(Layer a, Layer b, bool meet);
+
+private:
+    friend class Collider;
+    friend class Engine;
+    friend class RigidBody;
+
+    /// Gives interpolated objects their true poses, for the components' step.
+    void BeginStep();
+    void Simulate();
+    void Interpolate(float fraction);
+    void EndFrame() { touches.ReportPartings(); }
+
+    /// Brings the backend up to date with what components have changed.
+    void Refresh();
+    void SweepFastBody(RigidBody& body);
+    void FindOverlaps();
+    static bool CanTouch(const Collider& a, const Collider& b);
+
+    std::unique_ptr<PhysicsBackend> backend;
+    std::array<LayerMask, static_cast<int>(Layer::Count)> meetings;
+    std::vector<RigidBody*> dynamicBodies;
+    std::vector<Ref<Collider>> refreshQueue, movedColliders;
+    Touches touches;
+    const RigidBody* showing = nullptr;  // the body that is writing its pose to its object
+    std::uint64_t lastId = 0;
+};
