@@ -12,11 +12,14 @@ void DescribeVertices() {
 }
 
 /// With its alpha multiplied in, a clear pixel's colour cannot bleed into its neighbours when they are filtered.
-std::vector<Color8> Premultiplied(std::vector<Color8> pixels) {
-    for (Color8& pixel : pixels)
-        for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b})
-            *channel = static_cast<std::uint8_t>((*channel * pixel.a + 127) / 255);
-    return pixels;
+void UploadRow(const Bitmap& bitmap, int y) {
+    const auto first = bitmap.pixels.begin() + y * bitmap.width;
+    std::vector<Color8> row(first, first + bitmap.width);
+    for (Color8& pixel : row) {
+        const auto scaled = [&](int channel) { return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255); };
+        pixel.r = scaled(pixel.r), pixel.g = scaled(pixel.g), pixel.b = scaled(pixel.b);
+    }
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, bitmap.width, 1, GL_RGBA, GL_UNSIGNED_BYTE, row.data());
 }
 
 }  // namespace
@@ -42,11 +45,15 @@ void Device::Bind(const MeshPtr& mesh) {
 void Device::Bind(const TexturePtr& texture) {
     TextureCopy& copy = textures[texture.get()];
     glBindTexture(GL_TEXTURE_2D, copy.name);
+    const bool isNew = copy.asset.expired();
+    const int held = copy.revision;
     if (!copy.Adopt(texture, texture->Revision())) return;
 
     const Bitmap& bitmap = texture->Pixels();
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 Premultiplied(bitmap.pixels).data());
+    if (isNew)
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    for (int y = 0; y < bitmap.height; ++y)
+        if (isNew || texture->RowChangedSince(y, held)) UploadRow(bitmap, y);
     if (texture->mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     SetSampling(texture->mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR,
                 texture->repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);

@@ -63,7 +63,8 @@ unsigned SurfaceFeatures(const Material& material, const Bounds& box, const Ligh
 
     const auto reaches = [&](const Light* lamp) { return Distance(box, lamp->GetObject().Position()) < lamp->range; };
     if (std::ranges::any_of(lighting.lamps, reaches)) features |= Feature::lamps;
-    if (lighting.shadows && lighting.shadows->frustum.Touches(box)) features |= Feature::shadowed;
+    if (lighting.shadows && lighting.shadows->frustum.Touches(box))
+        features |= Feature::shadowed | (lighting.shadows->soft ? Feature::softShadows : 0);
     return features | Feature::lit;
 }
 

@@ -25,8 +25,9 @@ void main() {
     float rising = Brightness(vec2(0.5, 0.5)) - Brightness(vec2(-0.5, -0.5));
     float falling = Brightness(vec2(0.5, -0.5)) - Brightness(vec2(-0.5, 0.5));
     vec2 along = vec2(falling - rising, rising + falling);
-    along = clamp(along / (min(abs(along.x), abs(along.y)) * 2.0 + 0.04), -1.5, 1.5);
-    pixel = vec4((At(along) + At(-along)) * 0.5, 1.0);
+    along = clamp(along / (min(abs(along.x), abs(along.y)) * 2.5 + 0.03), -1.5, 1.5);
+    vec3 own = texelFetch(picture, ivec2(gl_FragCoord.xy), 0).rgb;
+    pixel = vec4((At(along) + own + At(-along)) / 3.0, 1.0);
 }
 )"};
 

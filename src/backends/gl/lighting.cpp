@@ -6,10 +6,10 @@
 
 namespace {
 
-/// The area widens as the camera climbs, in steps, so that shadows do not swim all the while.
+/// The area widens for a camera in the air, in one step, so that shadows do not swim all the while.
 float ShadowRadius(const View& view) {
-    const float onFoot = view.quality == Graphics::highestQuality ? 32 : 24;
-    return onFoot * (view.eye.y < 18 ? 1 : view.eye.y < 45 ? 2 : 3);
+    const float onFoot = view.quality == Graphics::highestQuality ? 28 : 22;
+    return onFoot * (view.eye.y < 18 ? 1 : 2);
 }
 
 Mat4 SunProjection(const View& view, float radius, int resolution) {
@@ -28,7 +28,8 @@ Mat4 SunProjection(const View& view, float radius, int resolution) {
 }  // namespace
 
 ShadowArea::ShadowArea(const View& view)
-    : resolution(view.quality == Graphics::highestQuality ? 1536 : 1024),
+    : soft(view.quality == Graphics::highestQuality),
+      resolution(soft ? 1536 : 1024),
       radius(ShadowRadius(view)),
       sunProjection(SunProjection(view, radius, resolution)),
       frustum(sunProjection) {}

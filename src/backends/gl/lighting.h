@@ -12,6 +12,7 @@ struct ShadowArea {
     /// How strongly the map shades a point: 1 inside, falling to 0 at the edge.
     float StrengthAt(Vec3 point) const;
 
+    bool soft;
     int resolution;
     float radius;
     Mat4 sunProjection;

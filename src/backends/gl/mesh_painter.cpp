@@ -44,18 +44,18 @@ MeshPainter::MeshPainter(Device& device) : device(device), caster(casterShader),
 void MeshPainter::SetSurroundings(const View& view, const Lighting& lighting) {
     const Sky& sky = view.sky;
     const std::optional<ShadowArea>& shadows = lighting.shadows;
-    SurroundingsBlock block{
-        .viewProjection = view.viewProjection,
-        .sunProjection = shadows ? shadows->sunProjection : Mat4(1),
-        .eye = {view.eye, 1},
-        .hazePlane =
-            Vec4(view.forward, -glm::dot(view.forward, view.eye) - view.hazeStart) / (view.hazeEnd - view.hazeStart),
-        .hazeColor = sky.horizon,
-        .towardsSun = {sky.towardsSun, shadows ? 2 * shadows->radius / static_cast<float>(shadows->resolution) : 0},
-        .sunlight = sky.sunlight,
-        .skyLight = sky.skyLight,
-        .groundLight = sky.groundLight,
-        .sunShare = SunShare(sky)};
+    const auto resolution = static_cast<float>(shadows ? shadows->resolution : 1);
+    SurroundingsBlock block{.viewProjection = view.viewProjection,
+                            .sunProjection = shadows ? shadows->sunProjection : Mat4(1),
+                            .eye = {view.eye, 1},
+                            .hazePlane = Vec4(view.forward, -glm::dot(view.forward, view.eye) - view.hazeStart) /
+                                         (view.hazeEnd - view.hazeStart),
+                            .hazeColor = sky.horizon,
+                            .towardsSun = {sky.towardsSun, shadows ? 2 * shadows->radius / resolution : 0},
+                            .sunlight = sky.sunlight,
+                            .skyLight = sky.skyLight,
+                            .groundLight = sky.groundLight,
+                            .sunShare = SunShare(sky).WithAlpha(1 / resolution)};
     for (std::size_t i = 0; i < lighting.lamps.size(); ++i) {
         const Light& lamp = *lighting.lamps[i];
         block.lampPlaces[i] = {lamp.GetObject().Position(), 1 / std::max(lamp.range * lamp.range, 1e-4f)};

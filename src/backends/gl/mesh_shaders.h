@@ -17,7 +17,7 @@ layout(std140) uniform Surroundings {
     vec4 sunlight;
     vec4 skyLight;
     vec4 groundLight;
-    vec4 sunShare;  // of the light on a surface that faces the sun
+    vec4 sunShare;  // of the light on a surface that faces the sun; w: a shadow texel in the map
     vec4 lampPlaces[4];  // w: 1 / range squared
     vec4 lampColors[4];
 };
@@ -104,8 +104,11 @@ void main() {
     edge *= edge * edge;
 
     // The side away from the sun keeps some form, and upright things get a rim of light.
-    vec3 ambient = mix(groundLight.rgb, skyLight.rgb, facing.y * 0.5 + 0.5) * (1.0 + 0.07 * min(sunward, 0.0));
+    vec3 ambient = mix(groundLight.rgb, skyLight.rgb, facing.y * 0.5 + 0.5) * (1.0 + 0.06 * min(sunward, 0.0));
     float rim = edge * (1.0 - facing.y * facing.y) * 0.16;
+    // In the shade a colour deepens instead of greying.
+    vec3 hue = shown / (max(shown.r, max(shown.g, shown.b)) + 1e-3);
+    shown *= mix(hue, vec3(1.0), 0.8 + 0.2 * sun);
     shown = shown * (ambient + sunlight.rgb * sun + rim) + Shine(facing, towardsEye, edge) * bonesAndGloss.w;
 #endif
 #if LAMPS
@@ -116,7 +119,7 @@ void main() {
 
 #if SHADOWED
     // Looking the shadow up a little off the surface keeps a thing from speckling itself.
-    vec3 lifted = place + facing * towardsSun.w * (2.2 - 1.8 * sunward);
+    vec3 lifted = place + facing * towardsSun.w * (3.0 - 2.0 * sunward);
     shadowPlaceAndSun = vec4((sunProjection * vec4(lifted, 1.0)).xyz * 0.5 + 0.5, sun * clamp(sunward * 4.0, 0.0, 1.0));
 #endif
 #if TEXTURED || BLENDED || CUTOUT
@@ -139,12 +142,24 @@ uniform float covering;  // 1 covers what is behind, 0 adds to it
 #endif
 out vec4 pixel;
 
+#if SHADOWED
+float SunlitAt(vec2 texels) { return textureLod(shadowMap, shadowPlaceAndSun.xyz + vec3(texels * sunShare.w, 0.0), 0.0); }
+
+float Sunlit() {
+#if SOFT_SHADOWS
+    return (SunlitAt(vec2(0.0, 0.75)) + SunlitAt(vec2(0.65, -0.375)) + SunlitAt(vec2(-0.65, -0.375))) / 3.0;
+#else
+    return SunlitAt(vec2(0.0));
+#endif
+}
+#endif
+
 void main() {
     vec4 shown = vec4(colorAndHaze.rgb, 1.0);
 #if SHADOWED
     vec2 offCentre = abs(shadowPlaceAndSun.xy - 0.5);
     float strength = clamp(6.0 - 12.0 * max(offCentre.x, offCentre.y), 0.0, 1.0);
-    float shade = 1.0 - textureLod(shadowMap, shadowPlaceAndSun.xyz, 0.0);
+    float shade = 1.0 - Sunlit();
     shown.rgb *= 1.0 - sunShare.rgb * (shade * strength * shadowPlaceAndSun.w);
 #endif
 #if TEXTURED

@@ -8,7 +8,7 @@ namespace {
 
 std::string Preamble(unsigned features) {
     std::string text = "#version 300 es\nprecision highp float;\n";
-    for (const char* macro : {"TEXTURED", "CUTOUT", "BLENDED", "LIT", "SHADOWED", "LAMPS", "SKINNED"}) {
+    for (const char* macro : {"TEXTURED", "CUTOUT", "BLENDED", "LIT", "SHADOWED", "SOFT_SHADOWS", "LAMPS", "SKINNED"}) {
         text += fmt::format("#define {} {}\n", macro, features & 1);
         features >>= 1;
     }

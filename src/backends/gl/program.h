@@ -8,8 +8,9 @@
 
 /// The features that a variant of a shader is compiled with. Each is a macro of the same name in capitals.
 namespace Feature {
-inline constexpr unsigned textured = 1, cutout = 2, blended = 4, lit = 8, shadowed = 16, lamps = 32, skinned = 64;
-}
+inline constexpr unsigned textured = 1, cutout = 2, blended = 4, lit = 8, shadowed = 16, softShadows = 32;
+inline constexpr unsigned lamps = 64, skinned = 128;
+}  // namespace Feature
 
 struct ShaderSource {
     std::string_view vertex, fragment;

@@ -44,16 +44,17 @@ const std::array<std::vector<Puff>, cloudShapes> cloudPuffs{{
 }};
 
 Color CloudPixel(const std::vector<Puff>& puffs, Vec2 point, Color top, Color base) {
-    constexpr float softness = 0.022f;
-    float light = 0, cover = 0;
+    constexpr float softness = 0.02f, bellyRadius = 0.11f, bellyReach = 0.62f;
+    // The belly joins the puffs up and gives the cloud its flat base.
+    float depth = bellyRadius - glm::distance(point, {std::clamp(point.x, -bellyReach, bellyReach), bellyRadius});
+    float roundness = -0.6f;
     for (const Puff& puff : puffs) {
-        const Vec2 offset = point - puff.centre;
-        const float inside = SmoothStep(0, softness, puff.radius - glm::length(offset));
-        const float puffLight = 0.3f + offset.y / puff.radius * 0.3f + point.y * 1.1f;
-        light = Lerp(cover > 0 ? light : puffLight, puffLight, SmoothStep(0, 0.09f, puff.radius - glm::length(offset)));
-        cover = std::max(cover, inside);
+        const float inside = puff.radius - glm::distance(point, puff.centre);
+        roundness = Lerp(roundness, (point.y - puff.centre.y) / puff.radius, SmoothStep(-0.03f, 0.07f, inside));
+        depth = std::max(depth, inside);
     }
-    return Lerp(base, top, light).WithAlpha(cover * SmoothStep(-0.01f, 0.035f, point.y));
+    const float light = 0.3f + roundness * 0.3f + point.y * 1.3f;
+    return Lerp(base, top, light).WithAlpha(SmoothStep(0, softness, std::min(depth, point.y)));
 }
 
 Bitmap PaintClouds(Color top, Color base) {
@@ -129,7 +130,7 @@ void SkySprites::AddClouds(Sprites& sprites, const Sky& sky, double seconds) {
         const float nearness = static_cast<float>(i) / static_cast<float>(count);
         const auto drift = static_cast<float>(std::fmod(seconds * (0.1 + 0.25 * nearness), 360));
         const Quat facing = Euler(-(6 + 30 * nearness * nearness), static_cast<float>(i) * goldenAngle + drift, 0);
-        const float size = Lerp(0.06f, 0.11f, nearness) * chance.Range(0.8f, 1.25f) * (0.6f + 0.8f * sky.cloudCover);
+        const float size = Lerp(0.05f, 0.1f, nearness) * chance.Range(0.8f, 1.25f) * (0.6f + 0.8f * sky.cloudCover);
         const float width = chance.Range(2, 2.5f) * (chance.Value() < 0.5f ? -1 : 1);
         const auto shape = static_cast<float>(i % cloudShapes);
         sprites.AddCard(facing * Axis::forward, facing * Axis::right * size * width, facing * Axis::up * size,

@@ -9,13 +9,13 @@ struct Sky {
     Color zenith = Color::Hex(0x4a9ff0);
     Color horizon = Color::Hex(0xd8f0fb);  // also the colour of the haze
 
-    Vec3 towardsSun = Normalized(Vec3(-0.45f, 0.78f, -0.43f));
+    Vec3 towardsSun = Normalized(Vec3(-0.45f, 0.74f, -0.5f));
     Color sunDisc = Color::Hex(0xfffbe0);  // clear for no sun in the sky
     /// What the sun adds to a surface that faces it.
-    Color sunlight{0.40f, 0.33f, 0.18f};
+    Color sunlight{0.32f, 0.27f, 0.12f};
     /// The light in the shade, on surfaces that face up and on those that face down.
-    Color skyLight{0.66f, 0.71f, 0.85f};
-    Color groundLight{0.70f, 0.62f, 0.62f};
+    Color skyLight{0.74f, 0.78f, 0.91f};
+    Color groundLight{0.86f, 0.79f, 0.8f};
 
     float cloudCover = 0.5f;  // from 0 to 1
     Color cloudTop = Color::white;

@@ -31,13 +31,14 @@ public:
         if (paint) bitmap = std::exchange(paint, {})();
         return bitmap;
     }
-    /// For changing the picture; the renderer takes it anew.
-    Bitmap& Edit() {
-        Pixels();
-        ++revision;
+    /// For changing the picture, though not its size; the renderer takes these rows anew.
+    Bitmap& Edit(int firstRow, int rowCount) {
+        rowRevisions.resize(Pixels().height);
+        std::fill_n(rowRevisions.begin() + firstRow, rowCount, ++revision);
         return bitmap;
     }
     int Revision() const { return revision; }
+    bool RowChangedSince(int row, int earlier) const { return revision > earlier && rowRevisions[row] > earlier; }
 
     int width, height;
     bool repeats = false;
@@ -47,6 +48,7 @@ private:
     std::function<Bitmap()> paint;
     Bitmap bitmap;
     int revision = 0;
+    std::vector<int> rowRevisions;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

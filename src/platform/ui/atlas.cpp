@@ -40,7 +40,7 @@ Atlas::Entry Atlas::Insert(const Bitmap& bitmap, Vec2 offset) {
 
     // The edge pixels are repeated outwards, so that filtering never reads a neighbour.
     const glm::ivec2 corner{shelf->used + 1, shelf->top + 1};
-    Bitmap& page = texture->Edit();
+    Bitmap& page = texture->Edit(shelf->top, bitmap.height + 2);
     for (int y = -1; y <= bitmap.height; ++y)
         for (int x = -1; x <= bitmap.width; ++x)
             page.At(corner.x + x, corner.y + y) =
