@@ -92,7 +92,12 @@ std::vector<const ParticleEffect*> EffectsInReach(const View& view, const Graphi
         if (distance(effect) <= effect->settings.drawDistance * view.reach &&
             view.camera.layers.Has(effect->GetObject().GetLayer()))
             effects.push_back(effect);
-    std::ranges::stable_sort(effects, std::greater(), distance);
+    // The layers on one object keep the order that they were added in.
+    std::ranges::sort(effects, {}, [&](const ParticleEffect* effect) {
+        const auto& siblings = effect->GetObject().Components();
+        return std::pair(-distance(effect),
+                         std::ranges::find(siblings, effect, &std::unique_ptr<Component>::get) - siblings.begin());
+    });
     return effects;
 }
 

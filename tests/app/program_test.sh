@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Starts the real game on the current display, sees it draw, and asks it to end. Run it under xvfb-run.
+# Usage: program_test.sh PLOMBIX
+set -euo pipefail
+plombix=$1
+folder=$(mktemp -d)
+game=
+trap '[[ -z $game ]] || kill -KILL "$game"; rm -rf "$folder"' EXIT
+export XDG_DATA_HOME=$folder XDG_RUNTIME_DIR=$folder ALSOFT_DRIVERS=null
+unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+
+fail() {
+    echo "$1" >&2
+    exit 1
+}
+
+# Usage: expect_refusal WORDS [ENV_ARGUMENT...]
+expect_refusal() {
+    local said
+    if said=$(env "${@:2}" timeout 60 "$plombix" 2>&1); then fail "It ran without $1"; fi
+    [[ $said == *"$1"* && $said != *$'\n'* ]] || fail "Expected one line about '$1', but got: $said"
+}
+
+colours_on_screen() { xwd -root -silent | tail -c 1500000 | od -An -v -tx4 -w4 | sort -u | wc -l; }
+
+wait_for_picture() {
+    while (($(colours_on_screen) < 100)); do
+        kill -0 "$game" || fail "The game ended by itself"
+        ((SECONDS < 300)) || fail "The game drew nothing"
+        sleep 0.2
+    done
+}
+
+expect_refusal "display" -u DISPLAY
+expect_refusal "OpenGL ES 3.0" MESA_GLES_VERSION_OVERRIDE=2.0
+
+"$plombix" &
+game=$!
+wait_for_picture
+kill -TERM "$game"
+status=0
+wait "$game" || status=$?
+game=
+((status == 0)) || fail "The game ended with status $status"
