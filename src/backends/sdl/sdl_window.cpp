@@ -4,6 +4,11 @@
 
 #include "backends/sdl/sdl_input.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// Keeps the graphics driver loaded: once it is unloaded, all that its globals point to is reported as leaked.
+extern "C" int dlclose(void*) noexcept { return 0; }
+#endif
+
 namespace {
 
 constexpr char gameName[] = "Plombix";
