@@ -66,7 +66,7 @@ TexturePtr EffectPictures::Drop(Assets& assets) {
 
 TexturePtr EffectPictures::Hoop(Assets& assets) {
     return Picture(assets, "particle hoop", 128,
-                   [](Painter& painter) { painter.Soft(Shape::Circle(middle, 44).Edge(4), Color::white, 3); });
+                   [](Painter& painter) { painter.Soft(Shape::Circle(middle, 44).Edge(6), Color::white, 3); });
 }
 
 TexturePtr EffectPictures::Bang(Assets& assets) {

@@ -10,8 +10,8 @@ SkyPtr Skies::Rain(Assets& assets) {
                    .horizon = Color::Hex(0xb4c2dc),
                    .sunDisc = Color::clear,
                    .sunlight = {0.14f, 0.13f, 0.1f},
-                   .skyLight = {0.69f, 0.75f, 0.88f},
-                   .groundLight = {0.66f, 0.66f, 0.76f},
+                   .skyLight = {0.73f, 0.78f, 0.9f},
+                   .groundLight = {0.78f, 0.76f, 0.84f},
                    .cloudCover = 1,
                    .cloudTop = Color::Hex(0xc3cce4),
                    .cloudBase = Color::Hex(0x7984b0),
@@ -27,6 +27,7 @@ SkyPtr Skies::Snow(Assets& assets) {
                    .sunlight = {0.19f, 0.16f, 0.1f},
                    .skyLight = {0.79f, 0.85f, 0.98f},
                    .groundLight = {0.82f, 0.83f, 0.94f},
+                   .frost = 0.55f,
                    .cloudCover = 0.8f,
                    .cloudBase = Color::Hex(0xc9d0ee),
                    .visibility = 0.4f};

@@ -21,10 +21,11 @@ expect_refusal() {
     [[ $said == *"$1"* && $said != *$'\n'* ]] || fail "Expected one line about '$1', but got: $said"
 }
 
-colours_on_screen() { xwd -root -silent | tail -c 1500000 | od -An -v -tx4 -w4 | sort -u | wc -l; }
+# The screen is black until the game draws on it.
+lit_bytes() { xwd -root -silent | tr -d '\0' | wc -c; }
 
 wait_for_picture() {
-    while (($(colours_on_screen) < 100)); do
+    while (($(lit_bytes) < 1280 * 720 * 2)); do
         kill -0 "$game" || fail "The game ended by itself"
         ((SECONDS < 300)) || fail "The game drew nothing"
         sleep 0.2

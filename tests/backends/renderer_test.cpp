@@ -1,5 +1,5 @@
-#include "backends/sdl/sdl_window.h"
 #include "backends/gl/gl_renderer.h"
+#include "backends/sdl/sdl_window.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/mesh_renderer.h"
 #include "support/engine_test.h"

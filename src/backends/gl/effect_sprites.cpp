@@ -55,9 +55,13 @@ void AddGlow(Sprites& sprites, const View& view, const Light& lamp) {
     if (brightness < 0.01f) return;
     const float size = std::min(lamp.range * 0.07f, 0.4f);
     const Vec3 place = MoveTowards(lamp.GetObject().Position(), view.eye, size);
-    for (const float share : {1.0f, 0.55f})
-        sprites.AddCard(place, view.right * size * share, view.up * size * share,
-                        Sprites::Ink(lamp.color.WithAlpha(0.5f * std::sqrt(brightness)), Blend::Additive));
+    const auto glow = [&](float radius, Color color, Blend blend) {
+        sprites.AddCard(place, view.right * radius, view.up * radius,
+                        Sprites::Ink(color.WithAlpha(color.a * std::sqrt(brightness)), blend));
+    };
+    glow(size, lamp.color.WithAlpha(0.3f), Blend::Alpha);
+    glow(size * 0.65f, lamp.color.WithAlpha(0.5f), Blend::Additive);
+    glow(size * 0.35f, Color::white.WithAlpha(0.6f), Blend::Additive);
 }
 
 void AddParticle(Sprites& sprites, const View& view, const ParticleSprite& particle, Blend blend) {
@@ -67,7 +71,7 @@ void AddParticle(Sprites& sprites, const View& view, const ParticleSprite& parti
 
     // One that would fill the screen fades away instead.
     const float distance = glm::distance(particle.position, view.eye);
-    const float clearness = SmoothStep(0.4f, 1.2f + particle.size.y, distance) * (1 - view.HazeAt(distance));
+    const float clearness = SmoothStep(0.3f, 1.2f + reach, distance - reach) * (1 - view.HazeAt(distance));
     const Color8 ink = Sprites::Ink(particle.color.WithAlpha(particle.color.a * clearness), blend);
     if (ink == Color::clear) return;
 

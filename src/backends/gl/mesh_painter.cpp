@@ -53,13 +53,13 @@ void MeshPainter::SetSurroundings(const View& view, const Lighting& lighting) {
                             .hazeColor = sky.horizon,
                             .towardsSun = {sky.towardsSun, shadows ? 2 * shadows->radius / resolution : 0},
                             .sunlight = sky.sunlight,
-                            .skyLight = sky.skyLight,
+                            .skyLight = sky.skyLight.WithAlpha(sky.frost),
                             .groundLight = sky.groundLight,
                             .sunShare = SunShare(sky).WithAlpha(1 / resolution)};
     for (std::size_t i = 0; i < lighting.lamps.size(); ++i) {
         const Light& lamp = *lighting.lamps[i];
         block.lampPlaces[i] = {lamp.GetObject().Position(), 1 / std::max(lamp.range * lamp.range, 1e-4f)};
-        block.lampColors[i] = Vec4(lamp.color.r, lamp.color.g, lamp.color.b, 0) * std::sqrt(lamp.intensity) * 0.4f;
+        block.lampColors[i] = Vec4(lamp.color.r, lamp.color.g, lamp.color.b, 0) * std::sqrt(lamp.intensity) * 0.3f;
     }
     Fill(GL_UNIFORM_BUFFER, surroundings, std::span(&block, 1), GL_STREAM_DRAW);
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, surroundings);

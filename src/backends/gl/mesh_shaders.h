@@ -2,8 +2,8 @@
 
 #include "backends/gl/program.h"
 
-// Light is worked out for each vertex, in screen colours. A pixel only adds its texture, shadow and haze: that is
-// what keeps a software renderer, or a cheap phone, at its frame rate.
+// Light is worked out for each vertex, in screen colours. A pixel only adds its texture, shadow, lamps and haze:
+// that is what keeps a software renderer, or a cheap phone, at its frame rate.
 
 /// Its block matches `SurroundingsBlock`.
 inline constexpr std::string_view meshCommon = R"(
@@ -15,7 +15,7 @@ layout(std140) uniform Surroundings {
     vec4 hazeColor;
     vec4 towardsSun;  // w: a shadow texel in metres
     vec4 sunlight;
-    vec4 skyLight;
+    vec4 skyLight;  // w: frost
     vec4 groundLight;
     vec4 sunShare;  // of the light on a surface that faces the sun; w: a shadow texel in the map
     vec4 lampPlaces[4];  // w: 1 / range squared
@@ -69,17 +69,9 @@ out vec4 shadowPlaceAndSun;
 #if TEXTURED || BLENDED || CUTOUT
 out vec3 uvAndAlpha;
 #endif
-
-vec3 LampLight(vec3 place, vec3 facing) {
-    vec3 sum = vec3(0.0);
-    for (int i = 0; i < 4; ++i) {
-        vec3 way = lampPlaces[i].xyz - place;
-        float squared = dot(way, way) + 1e-4;
-        float nearness = max(1.0 - squared * lampPlaces[i].w, 0.0);
-        sum += lampColors[i].rgb * nearness * nearness * (0.6 + 0.4 * dot(facing, way) * inversesqrt(squared));
-    }
-    return sum;
-}
+#if LAMPS
+out vec3 worldPlace;
+#endif
 
 // Glossy things catch the sun, and mirror the sky towards their edges.
 vec3 Shine(vec3 facing, vec3 towardsEye, float edge) {
@@ -95,6 +87,9 @@ void main() {
 
     vec4 paint = color * tint;
     vec3 shown = paint.rgb;
+#if LIT && !SKINNED
+    shown = mix(shown, vec3(1.0), skyLight.w * smoothstep(0.4, 0.8, facing.y));
+#endif
 #if LIT
     float sunward = dot(facing, towardsSun.xyz);
     float sun = clamp(sunward * 0.85 + 0.25, 0.0, 1.0);
@@ -112,7 +107,7 @@ void main() {
     shown = shown * (ambient + sunlight.rgb * sun + rim) + Shine(facing, towardsEye, edge) * bonesAndGloss.w;
 #endif
 #if LAMPS
-    shown += (paint.rgb * 0.6 + 0.15) * LampLight(place, facing);
+    worldPlace = place;
 #endif
     // The haze is left unclamped here, so that it stays true across a triangle of any size.
     colorAndHaze = vec4(shown, dot(hazePlane, vec4(place, 1.0)));
@@ -142,6 +137,21 @@ uniform float covering;  // 1 covers what is behind, 0 adds to it
 #endif
 out vec4 pixel;
 
+#if LAMPS
+in vec3 worldPlace;
+
+// For each pixel, because a lamp's pool of light is far smaller than the ground's triangles.
+vec3 LampLight() {
+    vec3 sum = vec3(0.0);
+    for (int i = 0; i < 4; ++i) {
+        vec3 way = lampPlaces[i].xyz - worldPlace;
+        float nearness = max(1.0 - dot(way, way) * lampPlaces[i].w, 0.0);
+        sum += lampColors[i].rgb * (nearness * nearness * nearness);
+    }
+    return sum;
+}
+#endif
+
 #if SHADOWED
 float SunlitAt(vec2 texels) { return textureLod(shadowMap, shadowPlaceAndSun.xyz + vec3(texels * sunShare.w, 0.0), 0.0); }
 
@@ -164,6 +174,9 @@ void main() {
 #endif
 #if TEXTURED
     shown *= texture(picture, uvAndAlpha.xy);
+#endif
+#if LAMPS
+    shown.rgb += (shown.rgb * 0.4 + 0.2 * shown.a) * LampLight();
 #endif
 #if CUTOUT
     if (shown.a * uvAndAlpha.z < 0.5) discard;

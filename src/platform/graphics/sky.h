@@ -17,6 +17,9 @@ struct Sky {
     Color skyLight{0.74f, 0.78f, 0.91f};
     Color groundLight{0.86f, 0.79f, 0.8f};
 
+    /// How far everything that faces up is whitened, from 0 to 1.
+    float frost = 0;
+
     float cloudCover = 0.5f;  // from 0 to 1
     Color cloudTop = Color::white;
     Color cloudBase = Color::Hex(0xd3e2f7);
