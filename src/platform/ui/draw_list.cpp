@@ -29,18 +29,19 @@ DrawList::Source DrawList::Resolve(const SpritePtr& sprite, Vec2 size) {
     return {atlas.GetTexture(), atlas.Find(sprite, {PaintedLength(pixels.x), PaintedLength(pixels.y)}).region};
 }
 
-void DrawList::AddSprite(const SpritePtr& sprite, const Rect& rectangle, Color color, Vec2 shown) {
+void DrawList::AddSprite(const SpritePtr& sprite, const Rect& rectangle, Color color, float shown) {
     if (rectangle.Width() <= 0 || rectangle.Height() <= 0) return;
     if (sprite && sprite->border.x > 0) return AddSliced(sprite, rectangle, color, shown);
-    AddQuad(Resolve(sprite, rectangle.Size()), {rectangle.min, rectangle.PointAt(shown)}, {{0, 0}, shown}, color);
+    AddQuad(Resolve(sprite, rectangle.Size()), {rectangle.min, rectangle.PointAt({shown, 1})}, {{0, 0}, {shown, 1}},
+            color);
 }
 
-void DrawList::AddSliced(const SpritePtr& sprite, const Rect& rectangle, Color color, Vec2 shown) {
+void DrawList::AddSliced(const SpritePtr& sprite, const Rect& rectangle, Color color, float shown) {
     const float scale = CornerScale(*sprite, rectangle.Size());
     const Source source = Resolve(sprite, sprite->size * scale);
     // A part-filled bar keeps its rounded end.
     const Vec2 corner = glm::min(sprite->border * scale, rectangle.Size() / 2.0f);
-    const Vec2 far = rectangle.min + glm::mix(2.0f * corner, rectangle.Size(), shown);
+    const Vec2 far = rectangle.min + glm::mix(2.0f * corner, rectangle.Size(), Vec2(shown, 1));
 
     const Vec2 cut = sprite->border / sprite->size;
     const Vec2 edges[] = {rectangle.min, rectangle.min + corner, far - corner, far};

@@ -12,8 +12,8 @@ public:
     Transform toScreen;  // from the space of whatever is being drawn
     Color tint = Color::white;
 
-    /// `shown` is the part of the width and of the height that is filled, from the lower left.
-    void AddSprite(const SpritePtr& sprite, const Rect& rectangle, Color color, Vec2 shown = Vec2(1));
+    /// `shown` is the part of the width that is filled.
+    void AddSprite(const SpritePtr& sprite, const Rect& rectangle, Color color, float shown = 1);
     /// The part of a sprite that a clock's hand sweeps in `turns`.
     void AddSector(const SpritePtr& sprite, const Rect& rectangle, Color color, float turns);
     void AddGlyph(char32_t character, float size, float spread, Vec2 pen, Color color);
@@ -28,7 +28,7 @@ private:
     };
 
     Source Resolve(const SpritePtr& sprite, Vec2 size);
-    void AddSliced(const SpritePtr& sprite, const Rect& rectangle, Color color, Vec2 shown);
+    void AddSliced(const SpritePtr& sprite, const Rect& rectangle, Color color, float shown);
     void AddQuad(const Source& source, const Rect& rectangle, const Rect& part, Color color, Vec2 nudge = Vec2(0));
     void AddVertex(Vec2 position, Vec2 uv, Color color, Vec2 nudge = Vec2(0));
     /// Joins the vertices from `first` on.

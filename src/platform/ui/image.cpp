@@ -5,6 +5,5 @@
 void Image::Draw(DrawList& list, const Rect& rectangle) {
     if (color.a <= 0 || fillAmount <= 0) return;
     if (fillMethod == FillMethod::Radial && fillAmount < 1) return list.AddSector(sprite, rectangle, color, fillAmount);
-    list.AddSprite(sprite, rectangle, color,
-                   fillMethod == FillMethod::Vertical ? Vec2(1, fillAmount) : Vec2(fillAmount, 1));
+    list.AddSprite(sprite, rectangle, color, fillAmount);
 }

@@ -3,8 +3,8 @@
 #include "platform/ui/sprite.h"
 #include "platform/ui/ui_element.h"
 
-/// From the left, from the bottom, or clockwise from the top.
-enum class FillMethod { Horizontal, Vertical, Radial };
+/// From the left, or clockwise from the top.
+enum class FillMethod { Horizontal, Radial };
 
 /// A sprite stretched over its rectangle; with no sprite, a plain colour.
 class Image : public UiElement {

@@ -22,10 +22,7 @@ void Slider::Drag(const PointerEvent& event) {
 
 void Slider::Draw(DrawList&, const Rect&) {
     const float fraction = InverseLerp(min, max, value);
-    if (fill) {
-        fill->fillMethod = vertical ? FillMethod::Vertical : FillMethod::Horizontal;
-        fill->SetFillAmount(fraction);
-    }
+    if (fill) fill->SetFillAmount(fraction);
     const Vec2 anchor = vertical ? Vec2(0.5f, fraction) : Vec2(fraction, 0.5f);
     if (handle) handle->SetAnchors(anchor, anchor);
 }
