@@ -26,27 +26,27 @@ Painter& Painter::View(const Rect& area) {
     return *this;
 }
 
-Painter& Painter::Outlined(const Shape& shape, const Brush& brush, Color line, float lineWidth) {
-    return Fill(shape.Grown(lineWidth), line).Fill(shape, brush);
+Painter& Painter::Outlined(const Form& form, const Brush& brush, Color line, float lineWidth) {
+    return Fill(form.Grown(lineWidth), line).Fill(form, brush);
 }
 
-Painter& Painter::Soft(const Shape& shape, const Brush& brush, float blur) {
+Painter& Painter::Soft(const Form& form, const Brush& brush, float blur) {
     const float fade = std::max(blur, 1 / std::min(pixelsPerUnit.x, pixelsPerUnit.y));
-    const Rect reach = shape.bounds.Grown(fade);
+    const Rect reach = form.bounds.Grown(fade);
     const glm::ivec2 first = glm::clamp(ToPixels(reach.min), Vec2(0), Vec2(width, height));
     const glm::ivec2 end = glm::clamp(glm::ceil(ToPixels(reach.max)), Vec2(0), Vec2(width, height));
     const auto pointAt = [&](int x, int y) { return origin + (Vec2(x, y) + 0.5f) / pixelsPerUnit; };
 
     for (int y = first.y; y < end.y; ++y) {
         for (int x = first.x; x < end.x;) {
-            const float distance = shape.distance(pointAt(x, y));
+            const float distance = form.distance(pointAt(x, y));
             const float share = Clamp01(0.5f - distance / fade);
             const float coverage = blur > 0 ? SmoothStep(0, 1, share) : share;
             // Nothing changes until the edge comes near, so one measurement serves a whole run of pixels.
             const int run = static_cast<int>(
                 std::clamp((std::abs(distance) - fade / 2) * pixelsPerUnit.x, 1.0f, static_cast<float>(end.x - x)));
             for (int i = x; coverage > 0 && i < x + run; ++i)
-                Blend(i, y, brush.At(pointAt(i, y), shape.bounds), coverage);
+                Blend(i, y, brush.At(pointAt(i, y), form.bounds), coverage);
             x += run;
         }
     }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "art/shape.h"
+#include "art/form.h"
 #include "platform/ui/font.h"
 
-/// A colour, or a blend of two across the bounds of whatever shape it paints.
+/// A colour, or a blend of two across the bounds of whatever form it paints.
 struct Brush {
     enum class Run { Down, Right, Outwards };
 
@@ -19,7 +19,7 @@ struct Brush {
 /// Paints smooth-edged shapes into a bitmap:
 ///
 ///     Painter painter(128, 128);
-///     painter.Outlined(Shape::Heart({64, 64}, 100), {Palette::blush, Palette::pink}, Palette::ink, 4);
+///     painter.Outlined(Form::Heart({64, 64}, 100), {Palette::blush, Palette::pink}, Palette::ink, 4);
 ///     return painter.Finish();
 class Painter {
 public:
@@ -29,11 +29,11 @@ public:
     /// Has the bitmap show this area, `min` at its top left, so that a drawing suits any number of pixels.
     Painter& View(const Rect& area);
 
-    Painter& Fill(const Shape& shape, const Brush& brush) { return Soft(shape, brush, 0); }
+    Painter& Fill(const Form& form, const Brush& brush) { return Soft(form, brush, 0); }
     /// Filled, with a line of `width` round the outside.
-    Painter& Outlined(const Shape& shape, const Brush& brush, Color line, float width);
+    Painter& Outlined(const Form& form, const Brush& brush, Color line, float width);
     /// With an edge that fades over `blur`: for shadows, glows and cheeks.
-    Painter& Soft(const Shape& shape, const Brush& brush, float blur);
+    Painter& Soft(const Form& form, const Brush& brush, float blur);
     /// One line of text about its centre. `spread` fattens it: write twice for an outline.
     Painter& Write(Font& font, std::string_view text, Vec2 centre, float size, Color color, float spread = 0);
 

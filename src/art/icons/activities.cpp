@@ -11,49 +11,49 @@ struct Pose {
 };
 
 void DrawDoll(IconPainter& pen, const Pose& pose) {
-    pen.Part(Shape::Line(pose.legs, 9) | Shape::Line(pose.arms, 8), skin);
-    pen.Part(Shape::Polygon(pose.dress, 4), Palette::white);
-    const Shape head = Shape::Circle(pose.head, 15);
-    pen.Part(head | Shape::Circle({16, -8}, 7).Paired().Moved(pose.head), Palette::gold);
-    pen.Detail(head & Shape::Circle(pose.head + Vec2(0, 8), 14), skin);
+    pen.Part(Form::Line(pose.legs, 9) | Form::Line(pose.arms, 8), skin);
+    pen.Part(Form::Polygon(pose.dress, 4), Palette::white);
+    const Form head = Form::Circle(pose.head, 15);
+    pen.Part(head | Form::Circle({16, -8}, 7).Paired().Moved(pose.head), Palette::gold);
+    pen.Detail(head & Form::Circle(pose.head + Vec2(0, 8), 14), skin);
     pen.Face(pose.head + Vec2(0, 4), 0.58f);
 }
 
 }  // namespace
 
 void Icon::Hand(IconPainter& pen) {
-    const Shape fingers = Shape::Line({{-11, 2}, {-16, -32}}, 13) | Shape::Line({{3, 0}, {2, -38}}, 13) |
-                          Shape::Line({{15, 2}, {19, -32}}, 13) | Shape::Line({{24, 10}, {34, -17}}, 12);
-    pen.Part(Shape::Box({6, 13}, {48, 48}, 20) | fingers | Shape::Line({{-12, 22}, {-34, 2}}, 14), Palette::white);
-    pen.Part(Shape::Box({6, 40}, {38, 11}, 5), Palette::gold);
-    pen.Detail(Shape::Heart({6, 14}, 20), Palette::pink);
+    const Form fingers = Form::Line({{-11, 2}, {-16, -32}}, 13) | Form::Line({{3, 0}, {2, -38}}, 13) |
+                         Form::Line({{15, 2}, {19, -32}}, 13) | Form::Line({{24, 10}, {34, -17}}, 12);
+    pen.Part(Form::Box({6, 13}, {48, 48}, 20) | fingers | Form::Line({{-12, 22}, {-34, 2}}, 14), Palette::white);
+    pen.Part(Form::Box({6, 40}, {38, 11}, 5), Palette::gold);
+    pen.Detail(Form::Heart({6, 14}, 20), Palette::pink);
 }
 
 void Icon::Throw(IconPainter& pen) {
-    pen.Sign(Shape::Curve({{-42, 8}, {-33, -8}, {-19, -20}}, 7) | Shape::Curve({{-38, 40}, {-30, 20}, {-16, 4}}, 7) |
-             Shape::Curve({{-13, 42}, {-8, 31}, {0, 22}}, 7));
-    const Shape ball = Shape::Circle({17, -15}, 28);
+    pen.Sign(Form::Curve({{-42, 8}, {-33, -8}, {-19, -20}}, 7) | Form::Curve({{-38, 40}, {-30, 20}, {-16, 4}}, 7) |
+             Form::Curve({{-13, 42}, {-8, 31}, {0, 22}}, 7));
+    const Form ball = Form::Circle({17, -15}, 28);
     pen.Part(ball, Palette::cherry);
-    pen.Detail(ball & Shape::Circle({38, 9}, 33).Edge(17), Palette::white);
-    pen.Detail(ball & Shape::Circle({38, 9}, 33).Edge(7), Palette::blue);
-    pen.Shine(Shape::Arc({17, -15}, 22, 205, 255, 4));
+    pen.Detail(ball & Form::Circle({38, 9}, 33).Edge(17), Palette::white);
+    pen.Detail(ball & Form::Circle({38, 9}, 33).Edge(7), Palette::blue);
+    pen.Shine(Form::Arc({17, -15}, 22, 205, 255, 4));
 }
 
 void Icon::Jump(IconPainter& pen) {
-    pen.Part(Shape::Line({{-14, 4}, {16, 14}, {-16, 24}, {16, 34}}, 7), Palette::gold);
-    pen.Part(Shape::Line({{-24, 42}, {24, 42}}, 9), Palette::gold);
-    pen.Sign(Shape::Polygon({{0, -42}, {31, -15}, {12, -15}, {12, -2}, {-12, -2}, {-12, -15}, {-31, -15}}, 5));
+    pen.Part(Form::Line({{-14, 4}, {16, 14}, {-16, 24}, {16, 34}}, 7), Palette::gold);
+    pen.Part(Form::Line({{-24, 42}, {24, 42}}, 9), Palette::gold);
+    pen.Sign(Form::Polygon({{0, -42}, {31, -15}, {12, -15}, {12, -2}, {-12, -2}, {-12, -15}, {-31, -15}}, 5));
 }
 
 void Icon::Sprint(IconPainter& pen) {
-    pen.Part(Shape::Line({{-46, -12}, {-34, -12}}, 6) | Shape::Line({{-48, 4}, {-36, 4}}, 6), Palette::gold);
-    const auto tilted = [](const Shape& shape) { return shape.Moved({5, 0}).Turned(12); };
-    const Shape shoe = Shape::Polygon({{-24, -24}, {-12, -18}, {0, -28}, {14, -4}, {33, 4}, {37, 18}, {-25, 18}}, 5);
+    pen.Part(Form::Line({{-46, -12}, {-34, -12}}, 6) | Form::Line({{-48, 4}, {-36, 4}}, 6), Palette::gold);
+    const auto tilted = [](const Form& form) { return form.Moved({5, 0}).Turned(12); };
+    const Form shoe = Form::Polygon({{-24, -24}, {-12, -18}, {0, -28}, {14, -4}, {33, 4}, {37, 18}, {-25, 18}}, 5);
     pen.Part(tilted(shoe), Palette::cherry);
-    pen.Detail(tilted(shoe & Shape::Circle({38, 20}, 21)), Palette::white);
-    pen.Detail(tilted(Shape::Line({{-1, -10}, {7, -15}}, 4) | Shape::Line({{4, -2}, {12, -7}}, 4)), Palette::white);
-    pen.Detail(tilted(Shape::Star({-14, 4}, 9, 4.5f).Grown(1)), Palette::butter);
-    pen.Part(tilted(Shape::Box({6, 24}, {74, 12}, 6)), Palette::white);
+    pen.Detail(tilted(shoe & Form::Circle({38, 20}, 21)), Palette::white);
+    pen.Detail(tilted(Form::Line({{-1, -10}, {7, -15}}, 4) | Form::Line({{4, -2}, {12, -7}}, 4)), Palette::white);
+    pen.Detail(tilted(Form::Star({-14, 4}, 9, 4.5f).Grown(1)), Palette::butter);
+    pen.Part(tilted(Form::Box({6, 24}, {74, 12}, 6)), Palette::white);
 }
 
 void Icon::Dance(IconPainter& pen) {
@@ -61,65 +61,64 @@ void Icon::Dance(IconPainter& pen) {
                    .dress = {{-4, -8}, {4, -8}, {22, 14}, {0, 20}, {-21, 18}},
                    .arms = {{-36, -22}, {-22, -6}, {0, -5}, {22, -8}, {38, -2}},
                    .legs = {{-6, 45}, {-5, 15}, {8, 15}, {24, 28}, {12, 36}}});
-    pen.Detail(Shape::Heart({0, 7}, 14), Palette::pink);
-    pen.Part(Shape::Star({39, -33}, 8, 4).Grown(1) | Shape::Star({-37, 33}, 8, 4).Grown(1), Palette::gold);
+    pen.Detail(Form::Heart({0, 7}, 14), Palette::pink);
+    pen.Part(Form::Star({39, -33}, 8, 4).Grown(1) | Form::Star({-37, 33}, 8, 4).Grown(1), Palette::gold);
 }
 
 void Icon::Baby(IconPainter& pen) {
-    pen.Part(Shape::Circle({38, 8}, 8).Paired(), skin);
-    pen.Part(Shape::Ellipse({0, 5}, {38, 36}), skin);
-    pen.Detail(Shape::Curve({{-3, -19}, {-8, -31}, {-3, -43}, {8, -43}, {9, -35}}, 5), Palette::bark);
+    pen.Part(Form::Circle({38, 8}, 8).Paired(), skin);
+    pen.Part(Form::Ellipse({0, 5}, {38, 36}), skin);
+    pen.Detail(Form::Curve({{-3, -19}, {-8, -31}, {-3, -43}, {8, -43}, {9, -35}}, 5), Palette::bark);
     pen.Face({0, 5}, 1.5f);
-    pen.Part(Shape::Ellipse({0, 24}, {13, 8}), Palette::water);
-    pen.Part(Shape::Circle({0, 27}, 4), Palette::white);
+    pen.Part(Form::Ellipse({0, 24}, {13, 8}), Palette::water);
+    pen.Part(Form::Circle({0, 27}, 4), Palette::white);
 }
 
 void Icon::Bottle(IconPainter& pen) {
-    const auto tilted = [](const Shape& shape) { return shape.Turned(28); };
-    pen.Part(tilted(Shape::Circle({0, -24}, 12) | Shape::Line({{0, -28}, {0, -44}}, 10)), Palette::peach);
-    pen.Part(tilted(Shape::Box({0, 15}, {42, 60}, 13)), Palette::white);
-    pen.Part(tilted(Shape::Box({0, -18}, {42, 13}, 5)), Palette::blue);
-    for (const float y : {3.0f, 15.0f, 27.0f}) pen.Detail(tilted(Shape::Line({{-13, y}, {-1, y}}, 4)), Palette::pink);
+    const auto tilted = [](const Form& form) { return form.Turned(28); };
+    pen.Part(tilted(Form::Circle({0, -24}, 12) | Form::Line({{0, -28}, {0, -44}}, 10)), Palette::peach);
+    pen.Part(tilted(Form::Box({0, 15}, {42, 60}, 13)), Palette::white);
+    pen.Part(tilted(Form::Box({0, -18}, {42, 13}, 5)), Palette::blue);
+    for (const float y : {3.0f, 15.0f, 27.0f}) pen.Detail(tilted(Form::Line({{-13, y}, {-1, y}}, 4)), Palette::pink);
 }
 
 void Icon::Swing(IconPainter& pen) {
-    pen.Part(Shape::Line({{33, -34}, {43, 42}}, 7).Paired(), Palette::white);
-    pen.Part(Shape::Line({{14, -34}, {14, 18}}, 2.5f).Paired(), Palette::butter);
-    pen.Part(Shape::Line({{-40, -36}, {40, -36}}, 11), Palette::cherry);
-    pen.Part(Shape::Box({0, 22}, {46, 11}, 5), Palette::gold);
+    pen.Part(Form::Line({{33, -34}, {43, 42}}, 7).Paired(), Palette::white);
+    pen.Part(Form::Line({{14, -34}, {14, 18}}, 2.5f).Paired(), Palette::butter);
+    pen.Part(Form::Line({{-40, -36}, {40, -36}}, 11), Palette::cherry);
+    pen.Part(Form::Box({0, 22}, {46, 11}, 5), Palette::gold);
 }
 
 void Icon::Slide(IconPainter& pen) {
-    Shape ladder = Shape::Line({{-41, 42}, {-41, -24}}, 6) | Shape::Line({{-18, 42}, {-18, -24}}, 6) |
-                   Shape::Arc({-29.5f, -29}, 11.5f, 160, 380, 6);
-    for (const float y : {4.0f, 25.0f}) ladder = ladder | Shape::Line({{-41, y}, {-18, y}}, 5);
+    Form ladder = Form::Line({{-41, 42}, {-41, -24}}, 6) | Form::Line({{-18, 42}, {-18, -24}}, 6) |
+                  Form::Arc({-29.5f, -29}, 11.5f, 160, 380, 6);
+    for (const float y : {4.0f, 25.0f}) ladder = ladder | Form::Line({{-41, y}, {-18, y}}, 5);
     pen.Part(ladder, Palette::white);
-    pen.Part(Shape::Curve({{-40, -18}, {-16, -17}, {2, 2}, {20, 28}, {42, 36}}, 14), Palette::gold);
-    pen.Shine(Shape::Curve({{-14, -19}, {-3, -10}, {5, 2}}, 3));
+    pen.Part(Form::Curve({{-40, -18}, {-16, -17}, {2, 2}, {20, 28}, {42, 36}}, 14), Palette::gold);
+    pen.Shine(Form::Curve({{-14, -19}, {-3, -10}, {5, 2}}, 3));
 }
 
 void Icon::Drink(IconPainter& pen) {
-    pen.Part(Shape::Line({{2, -10}, {9, -39}, {27, -44}}, 7), Palette::cherry);
-    pen.Part(Shape::Polygon({{-24, -14}, {24, -14}, {17, 41}, {-17, 41}}, 4), Palette::orange);
-    pen.Part(Shape::Box({0, -17}, {64, 11}, 5), Palette::white);
-    pen.Detail(Shape::Circle({0, 16}, 14), Palette::white);
-    pen.Detail(Shape::Circle({0, 16}, 11) - Shape::Line({{0, 16}, {0, 30}}, 2).Ringed(6, {0, 16}), Palette::gold);
+    pen.Part(Form::Line({{2, -10}, {9, -39}, {27, -44}}, 7), Palette::cherry);
+    pen.Part(Form::Polygon({{-24, -14}, {24, -14}, {17, 41}, {-17, 41}}, 4), Palette::orange);
+    pen.Part(Form::Box({0, -17}, {64, 11}, 5), Palette::white);
+    pen.Detail(Form::Circle({0, 16}, 14), Palette::white);
+    pen.Detail(Form::Circle({0, 16}, 11) - Form::Line({{0, 16}, {0, 30}}, 2).Ringed(6, {0, 16}), Palette::gold);
 }
 
 void Icon::IceCream(IconPainter& pen) {
-    const Shape cone = Shape::Polygon({{-19, 4}, {19, 4}, {0, 45}}, 3);
+    const Form cone = Form::Polygon({{-19, 4}, {19, 4}, {0, 45}}, 3);
     pen.Part(cone, Palette::wood);
-    pen.Detail(cone & (Shape::Line({{-12, 6}, {14, 28}}, 2) | Shape::Line({{-16, 18}, {10, 40}}, 2)).Paired(),
+    pen.Detail(cone & (Form::Line({{-12, 6}, {14, 28}}, 2) | Form::Line({{-16, 18}, {10, 40}}, 2)).Paired(),
                Palette::bark);
-    pen.Part(Shape::Circle({0, -13}, 22) | Shape::Circle({18, 1}, 9).Paired() | Shape::Circle({0, 4}, 11),
-             Palette::blush);
-    pen.Shine(Shape::Arc({0, -13}, 15, 190, 240, 4));
-    pen.Part(Shape::Circle({2, -39}, 7), Palette::cherry);
+    pen.Part(Form::Circle({0, -13}, 22) | Form::Circle({18, 1}, 9).Paired() | Form::Circle({0, 4}, 11), Palette::blush);
+    pen.Shine(Form::Arc({0, -13}, 15, 190, 240, 4));
+    pen.Part(Form::Circle({2, -39}, 7), Palette::cherry);
 }
 
 void Icon::Drum(IconPainter& pen) {
-    pen.Part(Shape::Box({0, 12}, {76, 36}) | Shape::Ellipse({0, 30}, {38, 14}), Palette::cherry);
-    pen.Detail(Shape::Line({{-34, 8}, {-23, 34}, {-11, 13}, {0, 38}}, 4).Paired(), Palette::gold);
-    pen.Part(Shape::Ellipse({0, -6}, {38, 14}), Palette::cream);
-    pen.Part((Shape::Line({{40, -42}, {15, -16}}, 5) | Shape::Circle({13, -14}, 6.5f)).Paired(), Palette::wood);
+    pen.Part(Form::Box({0, 12}, {76, 36}) | Form::Ellipse({0, 30}, {38, 14}), Palette::cherry);
+    pen.Detail(Form::Line({{-34, 8}, {-23, 34}, {-11, 13}, {0, 38}}, 4).Paired(), Palette::gold);
+    pen.Part(Form::Ellipse({0, -6}, {38, 14}), Palette::cream);
+    pen.Part((Form::Line({{40, -42}, {15, -16}}, 5) | Form::Circle({13, -14}, 6.5f)).Paired(), Palette::wood);
 }

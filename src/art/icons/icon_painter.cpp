@@ -12,20 +12,20 @@ constexpr float reach = 56;  // room for outlines and shadows round the drawing
 Color Lighter(Color color, float amount) { return Lerp(color, Color::white, amount); }
 Color Deeper(Color color, float amount) { return Lerp(color, Lerp(color * color, Palette::ink, 0.3f), amount); }
 
-void IconPainter::Part(const Shape& shape, Color color) {
-    painter.Outlined(shape, {Lighter(color, 0.3f), color}, Palette::ink, outlineWidth);
-    painter.Fill(shape - shape.Moved({-1.5f, -4}), Deeper(color).WithAlpha(0.3f));
+void IconPainter::Part(const Form& form, Color color) {
+    painter.Outlined(form, {Lighter(color, 0.3f), color}, Palette::ink, outlineWidth);
+    painter.Fill(form - form.Moved({-1.5f, -4}), Deeper(color).WithAlpha(0.3f));
 }
 
-void IconPainter::Sign(const Shape& shape) {
-    painter.Fill(shape.Grown(outlineWidth).Moved({0, 3}), Palette::ink);
-    painter.Outlined(shape, {Color::white, Lighter(Palette::cream)}, Palette::ink, outlineWidth);
+void IconPainter::Sign(const Form& form) {
+    painter.Fill(form.Grown(outlineWidth).Moved({0, 3}), Palette::ink);
+    painter.Outlined(form, {Color::white, Lighter(Palette::cream)}, Palette::ink, outlineWidth);
 }
 
 void IconPainter::Face(Vec2 centre, float scale) {
-    const auto placed = [&](const Shape& shape) { return shape.Scaled(scale).Moved(centre); };
-    Detail(placed(Shape::Circle({16, 6}, 4.5f).Paired()), Palette::pink.WithAlpha(0.6f));
-    Detail(placed(Shape::Ellipse({10, -2}, {3, 4}).Paired() | Shape::Arc({0, 3}, 7, 35, 145, 3)));
+    const auto placed = [&](const Form& form) { return form.Scaled(scale).Moved(centre); };
+    Detail(placed(Form::Circle({16, 6}, 4.5f).Paired()), Palette::pink.WithAlpha(0.6f));
+    Detail(placed(Form::Ellipse({10, -2}, {3, 4}).Paired() | Form::Arc({0, 3}, 7, 35, 145, 3)));
 }
 
 SpritePtr IconSprite(Assets& assets, IconArt icon) {

@@ -14,12 +14,12 @@ public:
     explicit IconPainter(Painter& painter) : painter(painter) {}
 
     /// A piece with an ink outline, lit from above.
-    void Part(const Shape& shape, Color color);
+    void Part(const Form& form, Color color);
     /// A plain white sign.
-    void Sign(const Shape& shape);
+    void Sign(const Form& form);
     /// Flat colour on top of a part.
-    void Detail(const Shape& shape, Color color = Palette::ink) { painter.Fill(shape, color); }
-    void Shine(const Shape& shape) { Detail(shape, Color::white.WithAlpha(0.75f)); }
+    void Detail(const Form& form, Color color = Palette::ink) { painter.Fill(form, color); }
+    void Shine(const Form& form) { Detail(form, Color::white.WithAlpha(0.75f)); }
     /// Dot eyes, rosy cheeks and a smile.
     void Face(Vec2 centre, float scale = 1);
 

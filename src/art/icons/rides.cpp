@@ -5,97 +5,96 @@ namespace {
 constexpr Color rubber = Color::Hex(0x6a5a84);
 
 void DrawWheels(IconPainter& pen, Vec2 right, float radius) {
-    pen.Part(Shape::Circle(right, radius).Paired(), rubber);
-    pen.Detail(Shape::Circle(right, radius / 2).Paired(), Palette::white);
+    pen.Part(Form::Circle(right, radius).Paired(), rubber);
+    pen.Detail(Form::Circle(right, radius / 2).Paired(), Palette::white);
 }
 
 }  // namespace
 
 void Icon::Car(IconPainter& pen) {
-    const Shape cabin = Shape::Ellipse({-4, -2}, {30, 30}) & Shape::Box({0, -20}, {80, 40});
-    pen.Part(Shape::Box({0, 8}, {94, 30}, 13) | cabin, Palette::cherry);
-    pen.Detail((cabin.Grown(-6) - Shape::Box({-4, -20}, {5, 40})), Lighter(Palette::glass));
-    pen.Detail(Shape::Circle({40, 3}, 4.5f), Palette::butter);
+    const Form cabin = Form::Ellipse({-4, -2}, {30, 30}) & Form::Box({0, -20}, {80, 40});
+    pen.Part(Form::Box({0, 8}, {94, 30}, 13) | cabin, Palette::cherry);
+    pen.Detail((cabin.Grown(-6) - Form::Box({-4, -20}, {5, 40})), Lighter(Palette::glass));
+    pen.Detail(Form::Circle({40, 3}, 4.5f), Palette::butter);
     DrawWheels(pen, {25, 23}, 12);
 }
 
 void Icon::Motorbike(IconPainter& pen) {
     DrawWheels(pen, {31, 23}, 16);
-    pen.Part(Shape::Line({{31, 23}, {17, -28}, {5, -31}}, 6), Palette::steel);
-    pen.Part(Shape::Polygon({{-39, -4}, {-10, -2}, {2, -13}, {19, -10}, {8, 20}, {-12, 20}}, 5), Palette::orange);
-    pen.Part(Shape::Line({{-36, -13}, {-14, -10}}, 8), Palette::white);
-    pen.Part(Shape::Circle({28, -17}, 6.5f), Palette::butter);
-    pen.Detail(Shape::Star({0, 6}, 9, 4.5f).Grown(1), Palette::white);
+    pen.Part(Form::Line({{31, 23}, {17, -28}, {5, -31}}, 6), Palette::steel);
+    pen.Part(Form::Polygon({{-39, -4}, {-10, -2}, {2, -13}, {19, -10}, {8, 20}, {-12, 20}}, 5), Palette::orange);
+    pen.Part(Form::Line({{-36, -13}, {-14, -10}}, 8), Palette::white);
+    pen.Part(Form::Circle({28, -17}, 6.5f), Palette::butter);
+    pen.Detail(Form::Star({0, 6}, 9, 4.5f).Grown(1), Palette::white);
 }
 
 void Icon::Bicycle(IconPainter& pen) {
-    pen.Part(Shape::Circle({29, 18}, 18).Edge(5).Paired(), Palette::white);
-    pen.Part(Shape::Line({{-16, -20}, {-4, 18}, {-29, 18}, {-13, -9}, {20, -11}, {-4, 18}}, 5) |
-                 Shape::Line({{29, 18}, {16, -29}, {27, -32}}, 5),
+    pen.Part(Form::Circle({29, 18}, 18).Edge(5).Paired(), Palette::white);
+    pen.Part(Form::Line({{-16, -20}, {-4, 18}, {-29, 18}, {-13, -9}, {20, -11}, {-4, 18}}, 5) |
+                 Form::Line({{29, 18}, {16, -29}, {27, -32}}, 5),
              Palette::gold);
-    pen.Part(Shape::Line({{-24, -24}, {-10, -23}}, 7), Palette::cherry);
+    pen.Part(Form::Line({{-24, -24}, {-10, -23}}, 7), Palette::cherry);
 }
 
 void Icon::Plane(IconPainter& pen) {
-    const auto climbing = [](const Shape& shape) { return shape.Turned(-14); };
-    pen.Part(climbing(Shape::Polygon({{-43, -25}, {-36, -25}, {-22, -4}, {-39, -2}}, 4)), Palette::cherry);
-    pen.Part(climbing(Shape::Circle({9, -13}, 14)), Palette::glass);
-    pen.Part(climbing(Shape::Blob({{-42, -5}, {0, -11}, {30, -11}, {39, 3}, {28, 18}, {-6, 17}})), Palette::white);
-    pen.Part(climbing(Shape::Polygon({{-2, 7}, {17, 7}, {0, 34}, {-11, 34}}, 4)), Palette::cherry);
-    pen.Part(
-        climbing(Shape::Ellipse({45, -10}, {3, 12}) | Shape::Ellipse({45, 16}, {3, 12}) | Shape::Circle({43, 3}, 5)),
-        Palette::gold);
+    const auto climbing = [](const Form& form) { return form.Turned(-14); };
+    pen.Part(climbing(Form::Polygon({{-43, -25}, {-36, -25}, {-22, -4}, {-39, -2}}, 4)), Palette::cherry);
+    pen.Part(climbing(Form::Circle({9, -13}, 14)), Palette::glass);
+    pen.Part(climbing(Form::Blob({{-42, -5}, {0, -11}, {30, -11}, {39, 3}, {28, 18}, {-6, 17}})), Palette::white);
+    pen.Part(climbing(Form::Polygon({{-2, 7}, {17, 7}, {0, 34}, {-11, 34}}, 4)), Palette::cherry);
+    pen.Part(climbing(Form::Ellipse({45, -10}, {3, 12}) | Form::Ellipse({45, 16}, {3, 12}) | Form::Circle({43, 3}, 5)),
+             Palette::gold);
 }
 
 void Icon::Fuel(IconPainter& pen) {
-    pen.Part(Shape::Line({{-22, -26}, {-34, -39}}, 13), Palette::gold);
-    pen.Part(Shape::Polygon({{-26, -14}, {-8, -34}, {28, -34}, {28, 37}, {-26, 37}}, 7) -
-                 Shape::Line({{0, -25}, {20, -25}}, 11),
+    pen.Part(Form::Line({{-22, -26}, {-34, -39}}, 13), Palette::gold);
+    pen.Part(Form::Polygon({{-26, -14}, {-8, -34}, {28, -34}, {28, 37}, {-26, 37}}, 7) -
+                 Form::Line({{0, -25}, {20, -25}}, 11),
              Palette::cherry);
-    pen.Detail(Shape::Circle({1, 19}, 13) | Shape::Polygon({{1, -8}, {12, 12}, {-10, 12}}), Palette::white);
+    pen.Detail(Form::Circle({1, 19}, 13) | Form::Polygon({{1, -8}, {12, 12}, {-10, 12}}), Palette::white);
 }
 
 void Icon::Bullet(IconPainter& pen) {
     for (const Vec2& at : {Vec2(-29, 6), Vec2(29, 6), Vec2(0, -4)}) {
-        pen.Part(Shape::Ellipse(at + Vec2(0, -8), {10, 28}), Palette::coral);
-        pen.Part(Shape::Box(at + Vec2(0, 12), {21, 42}, 3), Palette::gold);
-        pen.Shine(Shape::Line({at + Vec2(-4, -3), at + Vec2(-4, 20)}, 3.5f));
+        pen.Part(Form::Ellipse(at + Vec2(0, -8), {10, 28}), Palette::coral);
+        pen.Part(Form::Box(at + Vec2(0, 12), {21, 42}, 3), Palette::gold);
+        pen.Shine(Form::Line({at + Vec2(-4, -3), at + Vec2(-4, 20)}, 3.5f));
     }
 }
 
 void Icon::Missile(IconPainter& pen) {
-    const auto flying = [](const Shape& shape) { return shape.Turned(45); };
-    pen.Part(flying(Shape::Blob({{0, 22}, {9, 36}, {0, 57}, {-9, 36}})), Palette::gold);
-    pen.Part(flying(Shape::Polygon({{12, 2}, {28, 22}, {28, 35}, {8, 22}}, 2).Paired()), Palette::cherry);
-    const Shape body = Shape::Ellipse({0, -6}, {19, 48}) & Shape::Box({0, -16}, {60, 88});
+    const auto flying = [](const Form& form) { return form.Turned(45); };
+    pen.Part(flying(Form::Blob({{0, 22}, {9, 36}, {0, 57}, {-9, 36}})), Palette::gold);
+    pen.Part(flying(Form::Polygon({{12, 2}, {28, 22}, {28, 35}, {8, 22}}, 2).Paired()), Palette::cherry);
+    const Form body = Form::Ellipse({0, -6}, {19, 48}) & Form::Box({0, -16}, {60, 88});
     pen.Part(flying(body), Palette::white);
-    pen.Detail(flying(body & Shape::Box({0, -46}, {60, 30})), Palette::cherry);
-    pen.Part(flying(Shape::Circle({0, -10}, 7)), Palette::water);
+    pen.Detail(flying(body & Form::Box({0, -46}, {60, 30})), Palette::cherry);
+    pen.Part(flying(Form::Circle({0, -10}, 7)), Palette::water);
 }
 
 void Icon::Boost(IconPainter& pen) {
-    pen.Part(Shape::Polygon({{14, -43}, {7, -10}, {29, -10}, {-13, 44}, {-6, 9}, {-29, 9}}, 4), Palette::gold);
-    pen.Shine(Shape::Line({{4, -28}, {-16, -1}}, 4));
+    pen.Part(Form::Polygon({{14, -43}, {7, -10}, {29, -10}, {-13, 44}, {-6, 9}, {-29, 9}}, 4), Palette::gold);
+    pen.Shine(Form::Line({{4, -28}, {-16, -1}}, 4));
 }
 
 void Icon::Brake(IconPainter& pen) {
-    const Shape octagon = Shape::Star({}, 43, 43, 4).Turned(22.5f);
+    const Form octagon = Form::Star({}, 43, 43, 4).Turned(22.5f);
     pen.Part(octagon.Grown(4), Palette::white);
     pen.Detail(octagon.Grown(-2), Palette::cherry);
-    pen.Detail(Shape::Line({{-20, 0}, {20, 0}}, 15), Palette::white);
+    pen.Detail(Form::Line({{-20, 0}, {20, 0}}, 15), Palette::white);
 }
 
 void Icon::Upright(IconPainter& pen) {
-    pen.Part(Shape::Line({{-36, 39}, {36, 39}}, 11), Palette::lime);
-    pen.Sign(Shape::Arc({-26, -16}, 36, 5, 90, 16) | Shape::Polygon({{10, -42}, {33, -15}, {-13, -15}}, 4));
+    pen.Part(Form::Line({{-36, 39}, {36, 39}}, 11), Palette::lime);
+    pen.Sign(Form::Arc({-26, -16}, 36, 5, 90, 16) | Form::Polygon({{10, -42}, {33, -15}, {-13, -15}}, 4));
 }
 
 void Icon::Siren(IconPainter& pen) {
-    const Shape ray = Shape::Line({{0, -37}, {0, -46}}, 6);
+    const Form ray = Form::Line({{0, -37}, {0, -46}}, 6);
     pen.Part(ray | ray.Turned(40, {0, 6}).Paired() | ray.Turned(78, {0, 3}).Paired(), Palette::gold);
-    const Shape dome = Shape::Box({0, 16}, {52, 76}, 26) & Shape::Box({}, {80, 60});
+    const Form dome = Form::Box({0, 16}, {52, 76}, 26) & Form::Box({}, {80, 60});
     pen.Part(dome, Palette::cherry);
-    pen.Detail(dome & Shape::Box({20, 0}, {40, 80}), Palette::blue);
-    pen.Shine(Shape::Arc({0, 4}, 18, 185, 245, 5));
-    pen.Part(Shape::Box({0, 35}, {70, 15}, 6), Palette::white);
+    pen.Detail(dome & Form::Box({20, 0}, {40, 80}), Palette::blue);
+    pen.Shine(Form::Arc({0, 4}, 18, 185, 245, 5));
+    pen.Part(Form::Box({0, 35}, {70, 15}, 6), Palette::white);
 }

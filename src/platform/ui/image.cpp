@@ -1,9 +1,10 @@
 #include "platform/ui/image.h"
 
-#include "platform/ui/draw_list.h"
+#include "platform/ui/ui_batcher.h"
 
-void Image::Draw(DrawList& list, const Rect& rectangle) {
+void Image::Draw(UiBatcher& batcher, const Rect& rectangle) {
     if (color.a <= 0 || fillAmount <= 0) return;
-    if (fillMethod == FillMethod::Radial && fillAmount < 1) return list.AddSector(sprite, rectangle, color, fillAmount);
-    list.AddSprite(sprite, rectangle, color, fillAmount);
+    if (fillMethod == FillMethod::Radial && fillAmount < 1)
+        return batcher.AddSector(sprite, rectangle, color, fillAmount);
+    batcher.AddSprite(sprite, rectangle, color, fillAmount);
 }

@@ -21,7 +21,7 @@ public:
     void SetFillAmount(float amount) { fillAmount = Clamp01(amount); }
 
 private:
-    void Draw(DrawList& list, const Rect& rectangle) override;
+    void Draw(UiBatcher& batcher, const Rect& rectangle) override;
     Touch Touchability() const override { return blocksTouches ? Touch::Solid : Touch::None; }
 
     float fillAmount = 1;

@@ -3,7 +3,7 @@
 #include "platform/engine.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/mesh_renderer.h"
-#include "platform/ui/draw_list.h"
+#include "platform/ui/ui_batcher.h"
 
 namespace {
 constexpr float bounceHeight = 26;     // canvas units
@@ -22,7 +22,7 @@ Vec3 Target::MarkedPoint() const {
 
 void OffScreenIndicator::assigncam() { camera = target ? target->GetBelow<Camera>() : nullptr; }
 
-void OffScreenIndicator::Draw(DrawList& list, const Rect& rectangle) {
+void OffScreenIndicator::Draw(UiBatcher& batcher, const Rect& rectangle) {
     // Rides and vehicles bring cameras of their own.
     const Ref<Camera> eye = camera && camera->IsRunning() ? camera : GetEngine().GetGraphics().MainCamera();
     if (!eye || !marker || !arrow) return;
@@ -30,12 +30,12 @@ void OffScreenIndicator::Draw(DrawList& list, const Rect& rectangle) {
     for (const Target* marked : Ui().Targets()) {
         const Vec3 point = marked->MarkedPoint();
         const Vec3 onScreen = eye->WorldToScreen(point);
-        const Vec2 local = list.toScreen.InversePoint({Vec2(onScreen), 0});
+        const Vec2 local = batcher.toScreen.InversePoint({Vec2(onScreen), 0});
         const Vec3 seen = eye->GetObject().World().InversePoint(point);
         if (seen.z > 0 && rectangle.Contains(local))
-            DrawMarker(list, local);
+            DrawMarker(batcher, local);
         else  // What lies behind shows towards the bottom, as on a map.
-            DrawArrow(list, rectangle, seen.z > 0 ? local - rectangle.Centre() : Vec2(seen.x, seen.z));
+            DrawArrow(batcher, rectangle, seen.z > 0 ? local - rectangle.Centre() : Vec2(seen.x, seen.z));
     }
 }
 
@@ -43,20 +43,20 @@ float OffScreenIndicator::Bounce() const {
     return Sin(180 * static_cast<float>(std::fmod(Ui().Now() / bouncePeriod, 1.0)));
 }
 
-void OffScreenIndicator::DrawMarker(DrawList& list, Vec2 point) const {
+void OffScreenIndicator::DrawMarker(UiBatcher& batcher, Vec2 point) const {
     const Vec2 centre = point + Vec2(0, marker->size.y / 2 + bounceHeight * Bounce());
-    list.AddSprite(marker, Rect::Around(centre, marker->size), Color::white);
+    batcher.AddSprite(marker, Rect::Around(centre, marker->size), Color::white);
 }
 
-void OffScreenIndicator::DrawArrow(DrawList& list, const Rect& rectangle, Vec2 direction) const {
+void OffScreenIndicator::DrawArrow(UiBatcher& batcher, const Rect& rectangle, Vec2 direction) const {
     // The arrow runs round the oval inside the rectangle, clear of the controls in the corners.
     const float angle = std::atan2(direction.y, direction.x);
     const Vec2 radii = rectangle.Size() / 2.0f - bounceHeight * (1 - Bounce());
     const Vec2 heading{std::cos(angle), std::sin(angle)};
     const Vec2 centre = rectangle.Centre() + heading / glm::length(heading / radii);
 
-    const Transform frame = list.toScreen;
-    list.toScreen = frame * Transform{{centre, 0}, glm::angleAxis(angle, Axis::forward)};
-    list.AddSprite(arrow, Rect::Around({}, arrow->size), Color::white);
-    list.toScreen = frame;
+    const Transform frame = batcher.toScreen;
+    batcher.toScreen = frame * Transform{{centre, 0}, glm::angleAxis(angle, Axis::forward)};
+    batcher.AddSprite(arrow, Rect::Around({}, arrow->size), Color::white);
+    batcher.toScreen = frame;
 }

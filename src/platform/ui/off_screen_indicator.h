@@ -30,10 +30,10 @@ public:
 
 private:
     void OnCreate() override { ins = this; }
-    void Draw(DrawList& list, const Rect& rectangle) override;
+    void Draw(UiBatcher& batcher, const Rect& rectangle) override;
 
-    void DrawMarker(DrawList& list, Vec2 point) const;
-    void DrawArrow(DrawList& list, const Rect& rectangle, Vec2 direction) const;
+    void DrawMarker(UiBatcher& batcher, Vec2 point) const;
+    void DrawArrow(UiBatcher& batcher, const Rect& rectangle, Vec2 direction) const;
     /// From 0 to 1 and back, like a ball.
     float Bounce() const;
 

@@ -20,7 +20,7 @@ void Slider::Drag(const PointerEvent& event) {
     SetValue(Lerp(min, max, InverseLerp(span.min[along], span.max[along], point[along])));
 }
 
-void Slider::Draw(DrawList&, const Rect&) {
+void Slider::Draw(UiBatcher&, const Rect&) {
     const float fraction = InverseLerp(min, max, value);
     if (fill) fill->SetFillAmount(fraction);
     const Vec2 anchor = vertical ? Vec2(0.5f, fraction) : Vec2(fraction, 0.5f);

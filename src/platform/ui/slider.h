@@ -34,7 +34,7 @@ private:
     void Press(const PointerEvent& event) override { Drag(event); }
     void Drag(const PointerEvent& event) override;
     /// Moves the fill and the handle, which are drawn after this.
-    void Draw(DrawList&, const Rect&) override;
+    void Draw(UiBatcher&, const Rect&) override;
 
     float value = 0, min = 0, max = 1;
 };

@@ -22,7 +22,7 @@ private:
         bool operator==(const Source&) const = default;
     };
 
-    void Draw(DrawList& list, const Rect& rectangle) override;
+    void Draw(UiBatcher& batcher, const Rect& rectangle) override;
 
     Source laidOut;
     std::vector<PlacedCharacter> characters;

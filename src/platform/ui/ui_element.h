@@ -3,7 +3,7 @@
 #include "platform/core/color.h"
 #include "platform/ui/ui_rect.h"
 
-class DrawList;
+class UiBatcher;
 class UiSystem;
 
 /// How an object and everything below it is drawn. It has no bearing on touches.
@@ -19,7 +19,7 @@ enum class Touch { None, Background, Solid };
 class UiElement : public Component {
 public:
     /// `rectangle` is the object's own.
-    virtual void Draw(DrawList&, const Rect& /*rectangle*/) {}
+    virtual void Draw(UiBatcher&, const Rect& /*rectangle*/) {}
     virtual void Restyle(UiLook&) const {}
     virtual Touch Touchability() const { return Touch::None; }
 

@@ -1,6 +1,6 @@
 #include "platform/ui/ui_system.h"
 
-#include "platform/ui/draw_list.h"
+#include "platform/ui/ui_batcher.h"
 #include "platform/ui/ui_element.h"
 
 namespace {
@@ -19,19 +19,19 @@ Rect RectangleOf(const Object& object) {
     return rect ? rect->Rectangle() : Rect{};
 }
 
-void DrawTree(DrawList& list, const Object& object, Transform toScreen, Color tint) {
+void DrawTree(UiBatcher& batcher, const Object& object, Transform toScreen, Color tint) {
     UiLook look{tint};
     ForEachElement(object, [&](const UiElement& element) { element.Restyle(look); });
     if (look.tint.a <= 0) return;
     toScreen.scale *= look.scale;
 
     ForEachElement(object, [&](UiElement& element) {
-        list.toScreen = toScreen;
-        list.tint = look.tint;
-        element.Guard([&] { element.Draw(list, RectangleOf(object)); });
+        batcher.toScreen = toScreen;
+        batcher.tint = look.tint;
+        element.Guard([&] { element.Draw(batcher, RectangleOf(object)); });
     });
     for (const Object* child : object.Children())
-        if (BelongsToParentCanvas(*child)) DrawTree(list, *child, toScreen * child->Local(), look.tint);
+        if (BelongsToParentCanvas(*child)) DrawTree(batcher, *child, toScreen * child->Local(), look.tint);
 }
 
 struct Hit {
@@ -92,9 +92,9 @@ void UiSystem::Fill(Overlay& overlay) {
     overlay.vertices.clear();
     overlay.indices.clear();
     overlay.batches.clear();
-    DrawList list(overlay, atlas, PixelsPerUnit());
+    UiBatcher batcher(overlay, atlas, PixelsPerUnit());
     for (const Canvas* canvas : CanvasesFromBottom())
-        DrawTree(list, canvas->GetObject(), CanvasToScreen(), Color::white);
+        DrawTree(batcher, canvas->GetObject(), CanvasToScreen(), Color::white);
 }
 
 void UiSystem::BeginFrame(Vec2 newScreenSize, float realSeconds, std::span<const InputEvent> touches) {

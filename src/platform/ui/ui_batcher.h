@@ -4,9 +4,9 @@
 #include "platform/ui/atlas.h"
 
 /// Turns sprites and glyphs into the overlay's triangles.
-class DrawList {
+class UiBatcher {
 public:
-    DrawList(Overlay& overlay, Atlas& atlas, float pixelsPerUnit)
+    UiBatcher(Overlay& overlay, Atlas& atlas, float pixelsPerUnit)
         : overlay(overlay), atlas(atlas), pixelsPerUnit(pixelsPerUnit) {}
 
     Transform toScreen;  // from the space of whatever is being drawn

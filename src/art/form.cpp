@@ -1,4 +1,4 @@
-#include "art/shape.h"
+#include "art/form.h"
 
 #include <glm/gtx/spline.hpp>
 
@@ -35,27 +35,27 @@ std::vector<Vec2> Smoothed(const std::vector<Vec2>& points, bool closed) {
     });
 }
 
-/// `shape` under a map that scales every length by `factor`.
-Shape Mapped(const Shape& shape, const glm::mat2& map, Vec2 about, float factor = 1) {
+/// `form` under a map that scales every length by `factor`.
+Form Mapped(const Form& form, const glm::mat2& map, Vec2 about, float factor = 1) {
     std::vector<Vec2> corners;
     for (const Vec2& corner : {Anchor::topLeft, Anchor::topRight, Anchor::bottomLeft, Anchor::bottomRight})
-        corners.push_back(about + map * (shape.bounds.PointAt(corner) - about));
-    return {BoundsOf(corners), [=, back = glm::inverse(map), distance = shape.distance](Vec2 p) {
+        corners.push_back(about + map * (form.bounds.PointAt(corner) - about));
+    return {BoundsOf(corners), [=, back = glm::inverse(map), distance = form.distance](Vec2 p) {
                 return distance(about + back * (p - about)) * factor;
             }};
 }
 
 }  // namespace
 
-Shape Shape::Circle(Vec2 centre, float radius) {
+Form Form::Circle(Vec2 centre, float radius) {
     return {Rect::Around(centre, Vec2(2 * radius)), [=](Vec2 p) { return glm::distance(p, centre) - radius; }};
 }
 
-Shape Shape::Ellipse(Vec2 centre, Vec2 radii) {
+Form Form::Ellipse(Vec2 centre, Vec2 radii) {
     return Polygon(Sample(40, [&](float way) { return centre + radii * Direction(360 * way); }));
 }
 
-Shape Shape::Box(Vec2 centre, Vec2 size, float cornerRadius) {
+Form Form::Box(Vec2 centre, Vec2 size, float cornerRadius) {
     const float radius = std::min({cornerRadius, size.x / 2, size.y / 2});
     return {Rect::Around(centre, size), [=](Vec2 p) {
                 const Vec2 beyond = glm::abs(p - centre) - size / 2.0f + radius;
@@ -63,7 +63,7 @@ Shape Shape::Box(Vec2 centre, Vec2 size, float cornerRadius) {
             }};
 }
 
-Shape Shape::Polygon(std::vector<Vec2> corners, float rounding) {
+Form Form::Polygon(std::vector<Vec2> corners, float rounding) {
     return {BoundsOf(corners).Grown(rounding), [corners, rounding](Vec2 p) {
                 float nearest = infinity;
                 bool inside = false;
@@ -77,22 +77,22 @@ Shape Shape::Polygon(std::vector<Vec2> corners, float rounding) {
             }};
 }
 
-Shape Shape::Blob(const std::vector<Vec2>& points) { return Polygon(Smoothed(points, true)); }
+Form Form::Blob(const std::vector<Vec2>& points) { return Polygon(Smoothed(points, true)); }
 
-Shape Shape::Star(Vec2 centre, float outerRadius, float innerRadius, int points) {
+Form Form::Star(Vec2 centre, float outerRadius, float innerRadius, int points) {
     std::vector<Vec2> corners;
     for (int i = 0; i < 2 * points; ++i)
         corners.push_back(centre + Direction(180.0f * i / points - 90) * (i % 2 ? innerRadius : outerRadius));
     return Polygon(std::move(corners));
 }
 
-Shape Shape::Heart(Vec2 centre, float width) {
-    const Shape lobes = Circle({0.22f, -0.16f}, 0.28f).Paired();
-    const Shape tip = Polygon({{-0.385f, 0.005f}, {0, -0.2f}, {0.385f, 0.005f}, {0, 0.39f}}, 0.047f);
+Form Form::Heart(Vec2 centre, float width) {
+    const Form lobes = Circle({0.22f, -0.16f}, 0.28f).Paired();
+    const Form tip = Polygon({{-0.385f, 0.005f}, {0, -0.2f}, {0.385f, 0.005f}, {0, 0.39f}}, 0.047f);
     return (lobes | tip).Scaled(width).Moved(centre);
 }
 
-Shape Shape::Line(std::vector<Vec2> points, float width) {
+Form Form::Line(std::vector<Vec2> points, float width) {
     return {BoundsOf(points).Grown(width / 2), [points, width](Vec2 p) {
                 float nearest = infinity;
                 for (std::size_t i = 1; i < points.size(); ++i)
@@ -101,52 +101,52 @@ Shape Shape::Line(std::vector<Vec2> points, float width) {
             }};
 }
 
-Shape Shape::Curve(const std::vector<Vec2>& points, float width) { return Line(Smoothed(points, false), width); }
+Form Form::Curve(const std::vector<Vec2>& points, float width) { return Line(Smoothed(points, false), width); }
 
-Shape Shape::Arc(Vec2 centre, float radius, float fromAngle, float toAngle, float width) {
+Form Form::Arc(Vec2 centre, float radius, float fromAngle, float toAngle, float width) {
     const int steps = 2 + static_cast<int>(std::abs(toAngle - fromAngle) / 9);
     return Line(Sample(steps, [&](float way) { return centre + radius * Direction(Lerp(fromAngle, toAngle, way)); }),
                 width);
 }
 
-Shape Shape::Grown(float amount) const {
+Form Form::Grown(float amount) const {
     return {bounds.Grown(amount), [amount, distance = distance](Vec2 p) { return distance(p) - amount; }};
 }
 
-Shape Shape::Edge(float width) const {
+Form Form::Edge(float width) const {
     return {bounds.Grown(width / 2),
             [width, distance = distance](Vec2 p) { return std::abs(distance(p)) - width / 2; }};
 }
 
-Shape Shape::Moved(Vec2 offset) const {
+Form Form::Moved(Vec2 offset) const {
     return {{bounds.min + offset, bounds.max + offset},
             [offset, distance = distance](Vec2 p) { return distance(p - offset); }};
 }
 
-Shape Shape::Turned(float degrees, Vec2 about) const {
+Form Form::Turned(float degrees, Vec2 about) const {
     return Mapped(*this, {Direction(degrees), Direction(degrees + 90)}, about);
 }
 
-Shape Shape::Scaled(float factor, Vec2 about) const { return Mapped(*this, glm::mat2(factor), about, factor); }
-Shape Shape::Flipped(float x) const { return Mapped(*this, {-1, 0, 0, 1}, {x, 0}); }
-Shape Shape::Paired(float x) const { return *this | Flipped(x); }
+Form Form::Scaled(float factor, Vec2 about) const { return Mapped(*this, glm::mat2(factor), about, factor); }
+Form Form::Flipped(float x) const { return Mapped(*this, {-1, 0, 0, 1}, {x, 0}); }
+Form Form::Paired(float x) const { return *this | Flipped(x); }
 
-Shape Shape::Ringed(int count, Vec2 about) const {
-    Shape ring = *this;
+Form Form::Ringed(int count, Vec2 about) const {
+    Form ring = *this;
     for (int i = 1; i < count; ++i) ring = std::move(ring) | Turned(360.0f * i / count, about);
     return ring;
 }
 
-Shape operator|(Shape a, Shape b) {
+Form operator|(Form a, Form b) {
     return {BoundsOf({a.bounds.min, a.bounds.max, b.bounds.min, b.bounds.max}),
             [a = std::move(a.distance), b = std::move(b.distance)](Vec2 p) { return std::min(a(p), b(p)); }};
 }
 
-Shape operator-(Shape a, Shape b) {
+Form operator-(Form a, Form b) {
     return {a.bounds, [a = std::move(a.distance), b = std::move(b.distance)](Vec2 p) { return std::max(a(p), -b(p)); }};
 }
 
-Shape operator&(Shape a, Shape b) {
+Form operator&(Form a, Form b) {
     return {{glm::max(a.bounds.min, b.bounds.min), glm::min(a.bounds.max, b.bounds.max)},
             [a = std::move(a.distance), b = std::move(b.distance)](Vec2 p) { return std::max(a(p), b(p)); }};
 }

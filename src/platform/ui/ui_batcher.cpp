@@ -1,4 +1,4 @@
-#include "platform/ui/draw_list.h"
+#include "platform/ui/ui_batcher.h"
 
 #include <bit>
 
@@ -22,21 +22,21 @@ float CornerScale(const Sprite& sprite, Vec2 size) {
 
 }  // namespace
 
-DrawList::Source DrawList::Resolve(const SpritePtr& sprite, Vec2 size) {
+UiBatcher::Source UiBatcher::Resolve(const SpritePtr& sprite, Vec2 size) {
     if (!sprite) return {};
     if (!sprite->paint) return {sprite->texture, sprite->region};
     const Vec2 pixels = size * pixelsPerUnit;
     return {atlas.GetTexture(), atlas.Find(sprite, {PaintedLength(pixels.x), PaintedLength(pixels.y)}).region};
 }
 
-void DrawList::AddSprite(const SpritePtr& sprite, const Rect& rectangle, Color color, float shown) {
+void UiBatcher::AddSprite(const SpritePtr& sprite, const Rect& rectangle, Color color, float shown) {
     if (rectangle.Width() <= 0 || rectangle.Height() <= 0) return;
     if (sprite && sprite->border.x > 0) return AddSliced(sprite, rectangle, color, shown);
     AddQuad(Resolve(sprite, rectangle.Size()), {rectangle.min, rectangle.PointAt({shown, 1})}, {{0, 0}, {shown, 1}},
             color);
 }
 
-void DrawList::AddSliced(const SpritePtr& sprite, const Rect& rectangle, Color color, float shown) {
+void UiBatcher::AddSliced(const SpritePtr& sprite, const Rect& rectangle, Color color, float shown) {
     const float scale = CornerScale(*sprite, rectangle.Size());
     const Source source = Resolve(sprite, sprite->size * scale);
     // A part-filled bar keeps its rounded end.
@@ -52,7 +52,7 @@ void DrawList::AddSliced(const SpritePtr& sprite, const Rect& rectangle, Color c
                     {{cuts[x].x, cuts[y].y}, {cuts[x + 1].x, cuts[y + 1].y}}, color);
 }
 
-void DrawList::AddSector(const SpritePtr& sprite, const Rect& rectangle, Color color, float turns) {
+void UiBatcher::AddSector(const SpritePtr& sprite, const Rect& rectangle, Color color, float turns) {
     const Source source = Resolve(sprite, rectangle.Size());
     const auto add = [&](Vec2 fraction) { AddVertex(rectangle.PointAt(fraction), source.Uv(fraction), color); };
     const auto addOnEdge = [&](float angle) {
@@ -67,7 +67,7 @@ void DrawList::AddSector(const SpritePtr& sprite, const Rect& rectangle, Color c
     CloseFan(source.texture, first);
 }
 
-void DrawList::AddGlyph(char32_t character, float size, float spread, Vec2 pen, Color color) {
+void UiBatcher::AddGlyph(char32_t character, float size, float spread, Vec2 pen, Color color) {
     const int em = std::max(1, static_cast<int>(std::lround(size * pixelsPerUnit)));
     const Atlas::Entry& glyph = atlas.Find(character, em, spread);
     const Vec2 corner = pen + (glyph.offset - Vec2(0, glyph.size.y)) / pixelsPerUnit;
@@ -77,7 +77,7 @@ void DrawList::AddGlyph(char32_t character, float size, float spread, Vec2 pen, 
             glm::round(penOnScreen) - penOnScreen);
 }
 
-void DrawList::AddQuad(const Source& source, const Rect& rectangle, const Rect& part, Color color, Vec2 nudge) {
+void UiBatcher::AddQuad(const Source& source, const Rect& rectangle, const Rect& part, Color color, Vec2 nudge) {
     if (rectangle.Width() <= 0 || rectangle.Height() <= 0) return;
     const auto first = static_cast<std::uint32_t>(overlay.vertices.size());
     for (const Vec2& corner : {Anchor::bottomLeft, Anchor::topLeft, Anchor::topRight, Anchor::bottomRight})
@@ -85,11 +85,11 @@ void DrawList::AddQuad(const Source& source, const Rect& rectangle, const Rect& 
     CloseFan(source.texture, first);
 }
 
-void DrawList::AddVertex(Vec2 position, Vec2 uv, Color color, Vec2 nudge) {
+void UiBatcher::AddVertex(Vec2 position, Vec2 uv, Color color, Vec2 nudge) {
     overlay.vertices.push_back({Vec2(toScreen.Point({position, 0})) + nudge, uv, color * tint});
 }
 
-void DrawList::CloseFan(const TexturePtr& texture, std::uint32_t first) {
+void UiBatcher::CloseFan(const TexturePtr& texture, std::uint32_t first) {
     if (overlay.batches.empty() || overlay.batches.back().texture != texture) overlay.batches.push_back({texture});
     for (std::uint32_t i = first + 2; i < overlay.vertices.size(); ++i) {
         overlay.indices.insert(overlay.indices.end(), {first, i - 1, i});
