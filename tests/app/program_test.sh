@@ -6,7 +6,8 @@ plombix=$1
 folder=$(mktemp -d)
 game=
 trap '[[ -z $game ]] || kill -KILL "$game"; rm -rf "$folder"' EXIT
-export XDG_DATA_HOME=$folder XDG_RUNTIME_DIR=$folder ALSOFT_DRIVERS=null
+# Away from the desktop's save folder, sound and message bus.
+export XDG_DATA_HOME=$folder XDG_RUNTIME_DIR=$folder ALSOFT_DRIVERS=null DBUS_SESSION_BUS_ADDRESS=disabled:
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 
 fail() {
