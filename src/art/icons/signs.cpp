@@ -53,8 +53,9 @@ void Icon::Sound(IconPainter& pen) {
 }
 
 void Icon::Music(IconPainter& pen) {
-    pen.Sign(Form::Line({{-15, 26}, {-15, -26}, {32, -36}, {32, 17}}, 10) | Form::Line({{-13, -18}, {30, -27}}, 13) |
-             Form::Ellipse({-26, 27}, {16, 13}) | Form::Ellipse({21, 18}, {16, 13}));
+    pen.Part(Form::Line({{-15, 26}, {-15, -26}, {32, -36}, {32, 17}}, 10) | Form::Line({{-13, -18}, {30, -27}}, 13) |
+                 Form::Ellipse({-26, 27}, {16, 13}) | Form::Ellipse({21, 18}, {16, 13}),
+             Palette::gold);
 }
 
 void Icon::Video(IconPainter& pen) {

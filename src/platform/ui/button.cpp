@@ -6,7 +6,7 @@ namespace {
 
 constexpr float clickSlack = 30;  // canvas units that a finger may slip off the edge
 constexpr float pressedScale = 0.92f;
-constexpr Color pressedTint{0.88f, 0.86f, 0.9f}, disabledTint{0.72f, 0.72f, 0.76f, 0.65f};
+constexpr Color pressedTint{0.88f, 0.86f, 0.9f}, disabledTint{0.88f, 0.88f, 0.92f, 0.5f};
 
 }  // namespace
 

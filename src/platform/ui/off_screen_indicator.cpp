@@ -44,8 +44,8 @@ float OffScreenIndicator::Bounce() const {
 }
 
 void OffScreenIndicator::DrawMarker(UiBatcher& batcher, Vec2 point) const {
-    const Vec2 centre = point + Vec2(0, marker->size.y / 2 + bounceHeight * Bounce());
-    batcher.AddSprite(marker, Rect::Around(centre, marker->size), Color::white);
+    const Vec2 centre = point + Vec2(0, signSize.y / 2 + bounceHeight * Bounce());
+    batcher.AddSprite(marker, Rect::Around(centre, signSize), Color::white);
 }
 
 void OffScreenIndicator::DrawArrow(UiBatcher& batcher, const Rect& rectangle, Vec2 direction) const {
@@ -57,6 +57,6 @@ void OffScreenIndicator::DrawArrow(UiBatcher& batcher, const Rect& rectangle, Ve
 
     const Transform frame = batcher.toScreen;
     batcher.toScreen = frame * Transform{{centre, 0}, glm::angleAxis(angle, Axis::forward)};
-    batcher.AddSprite(arrow, Rect::Around({}, arrow->size), Color::white);
+    batcher.AddSprite(arrow, Rect::Around({}, signSize), Color::white);
     batcher.toScreen = frame;
 }

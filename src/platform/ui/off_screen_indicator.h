@@ -25,6 +25,7 @@ public:
     Ref<Object> target;  // carries the camera to project with
     SpritePtr marker;    // points down
     SpritePtr arrow;     // points right
+    Vec2 signSize{130};
 
     void assigncam();
 

@@ -81,7 +81,7 @@ TouchStick& Screen::AddStick(const Placement& place) const {
     const Screen area = AddGroup("Stick", place);
     area.AddImage("Base", Skin::StickBase(GetAssets()), Slot::Middle(0, 0, 330));
     const Screen knob = area.AddSurface("Knob", Skin::RoundButton(GetAssets(), Palette::pink), Slot::Middle(0, 0, 170));
-    knob.AddIcon("Icon", Icon::Flower, Slot::Middle(0, 4, 84));
+    knob.AddIcon("Icon", Icon::Star, Slot::Middle(0, 5, 96));
     auto& stick = area.root->Add<TouchStick>();
     stick.knob = knob.root->Get<UiRect>();
     return stick;

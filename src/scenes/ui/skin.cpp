@@ -125,8 +125,3 @@ SpritePtr Skin::Crosshair(Assets& assets) {
                          Palette::ink.WithAlpha(0.6f), 2.5f);
     });
 }
-
-SpritePtr Skin::Disc(Assets& assets) {
-    return Painted(assets, {"disc", {100, 100}}, Color::white,
-                   [](Painter& painter, Color white) { painter.Fill(Form::Circle({}, 49), white); });
-}

@@ -20,7 +20,5 @@ SpritePtr Groove(Assets& assets);
 SpritePtr Filling(Assets& assets, Color color);
 SpritePtr StickBase(Assets& assets);
 SpritePtr Crosshair(Assets& assets);
-/// Plain white, for tinting.
-SpritePtr Disc(Assets& assets);
 
 }  // namespace Skin

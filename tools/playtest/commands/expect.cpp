@@ -1,0 +1,81 @@
+#include "platform/ui/text.h"
+#include "playtest/commands/commands.h"
+
+namespace {
+
+struct Finding {
+    bool holds;
+    std::string found;
+};
+using Check = std::function<Finding(Session&)>;
+
+Check SceneIs(Words& words) {
+    return [name = words.Word()](Session& session) {
+        const std::string& scene = session.GetScene().Name();
+        return Finding{scene == name, fmt::format("the scene is \"{}\"", scene)};
+    };
+}
+
+/// An object that does not exist is neither on nor off, so that a misspelt name does not pass.
+template <bool on>
+Check IsSwitched(Words& words) {
+    return [name = words.Word()](Session& session) {
+        const std::vector<Ref<Object>> found = session.FindAll(name);
+        if (found.empty()) return Finding{false, "there is no such object"};
+        const bool active = found.front()->IsActive();
+        return Finding{active == on, fmt::format("\"{}\" is {}", found.front()->Path(), active ? "on" : "off")};
+    };
+}
+
+Check TextIs(Words& words) {
+    const std::string name = words.Word();
+    return [name, wanted = words.Word()](Session& session) {
+        const std::vector<Ref<Object>> found = session.FindAll(name);
+        const Ref<Text> text = found.empty() ? nullptr : found.front()->GetBelow<Text>();
+        if (!text) return Finding{false, "there is no such text"};
+        return Finding{text->text == wanted, fmt::format("the text is \"{}\"", text->text)};
+    };
+}
+
+Check StoreHolds(Words& words) {
+    const std::string key = words.Word();
+    return [key, wanted = words.StoreValue()](Session& session) {
+        const PreferenceStore& store = session.GetEngine().Store();
+        const bool integer = wanted.index() == 0;
+        const double value = integer ? static_cast<double>(store.GetInt(key)) : store.GetFloat(key);
+        const double gap = std::visit([&](auto number) { return std::abs(value - number); }, wanted);
+        return Finding{gap < 1e-3, store.Has(key) ? fmt::format("the value is {}", value) : "nothing is stored"};
+    };
+}
+
+Check WasLogged(Words& words) {
+    return [part = words.Word()](Session& session) {
+        const bool logged = session.HasLogged(part);
+        return Finding{logged, logged ? "it is in the log" : "it is not in the log"};
+    };
+}
+
+Check IsNear(Words& words) {
+    const std::string name = words.Word(), other = words.Word();
+    return [=, limit = words.Number()](Session& session) {
+        const float distance = glm::distance(session.Find(name).Position(), session.Find(other).Position());
+        return Finding{distance <= limit, fmt::format("they are {:.2f} apart", distance)};
+    };
+}
+
+const std::map<std::string, Check (*)(Words&)> checks = {
+    {"scene", SceneIs}, {"on", IsSwitched<true>}, {"off", IsSwitched<false>}, {"text", TextIs}, {"store", StoreHolds},
+    {"log", WasLogged}, {"near", IsNear}};
+
+}  // namespace
+
+Step Expect(Words& words) {
+    const float patience = words.Take("within") ? words.Number() : 0;
+    const bool wanted = !words.Take("not");
+    const auto kind = checks.find(words.Word());
+    if (kind == checks.end()) throw ScriptError("there is no such check");
+    return [=, check = kind->second(words)](Session& session) {
+        if (!session.RunUntil([&] { return check(session).holds == wanted; }, patience))
+            Fail("{}", check(session).found);
+    };
+}

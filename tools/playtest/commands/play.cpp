@@ -1,0 +1,71 @@
+// Commands that do what a player does.
+
+#include "playtest/commands/commands.h"
+
+namespace {
+
+constexpr float tapTime = 0.05f, dragTime = 0.2f;  // seconds
+
+Step Wait(Words& words) {
+    return [seconds = words.Number()](Session& session) { session.RunFor(seconds); };
+}
+
+Step Press(Words& words) {
+    return [name = words.Word()](Session& session) {
+        session.hands.Press(name);
+        session.RunFrame();
+    };
+}
+
+Step Release(Words& words) {
+    return [name = words.Word()](Session& session) {
+        session.hands.Release(name);
+        session.RunFrame();
+    };
+}
+
+Step Tap(Words& words) {
+    return [name = words.Word()](Session& session) {
+        session.hands.Press(name);
+        session.RunFor(tapTime);
+        session.hands.Release(name);
+        session.RunFrame();
+    };
+}
+
+/// drag NAME DX DY, in canvas units with y up. The finger comes down if it has to, and stays down.
+Step Drag(Words& words) {
+    const std::string name = words.Word();
+    return [name, way = Vec2{words.Number(), words.Number()}](Session& session) {
+        if (!session.hands.Holds(name)) session.hands.Press(name);
+        const Vec2 from = session.hands.OffsetOf(name);
+        const int frames = std::max(1, session.FramesIn(dragTime));
+        for (int frame = 1; frame <= frames; ++frame) {
+            session.hands.MoveTo(name, Lerp(from, from + way, static_cast<float>(frame) / frames));
+            session.RunFrame();
+        }
+    };
+}
+
+Step Key(Words& words) {
+    const std::string key = words.Word();
+    const auto kind = words.Either("down", "up") ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
+    return [=](Session& session) {
+        session.GetEngine().Input().Feed({.kind = kind, .key = key});
+        session.RunFrame();
+    };
+}
+
+Step Focus(Words& words) {
+    return [gained = words.Either("gained", "lost")](Session& session) {
+        session.GetEngine().SetFocus(gained);
+        session.RunFrame();
+    };
+}
+
+}  // namespace
+
+CommandTable PlayCommands() {
+    return {{"wait", Wait}, {"press", Press}, {"release", Release}, {"tap", Tap},
+            {"drag", Drag}, {"key", Key},     {"focus", Focus}};
+}

@@ -1,0 +1,98 @@
+#include "playtest/session.h"
+
+#include "app/backends.h"
+
+namespace {
+
+bool PathEndsWith(const Object& object, std::string_view end) {
+    if (!end.ends_with(object.name)) return false;
+    end.remove_suffix(object.name.size());
+    return end.empty() ||
+           (end.back() == '/' && object.Parent() && PathEndsWith(*object.Parent(), end.substr(0, end.size() - 1)));
+}
+
+void Collect(const std::vector<Object*>& objects, std::string_view name, std::vector<Ref<Object>>& found) {
+    for (Object* object : objects) {
+        if (PathEndsWith(*object, name)) found.push_back(object);
+        Collect(object->Children(), name, found);
+    }
+}
+
+}  // namespace
+
+Session::Session(SessionOptions options) : chance(options.seed), options(std::move(options)) { MakeEngine(); }
+
+void Session::MakeEngine() {
+    engine.reset();  // finishes its save before the next one reads it
+    engine.emplace(MakeBackends({.dataFolder = options.saveFolder, .logToConsole = options.logToConsole}),
+                   options.scenes, options.seed);
+    engine->GetGraphics().screenSize = options.size;
+    engine->Log().AddSink([this](LogLevel level, std::string_view line) {
+        const std::lock_guard lock(logMutex);
+        (level == LogLevel::Fault ? faults : logLines).emplace_back(line);
+    });
+}
+
+void Session::Launch(const std::string& scene) {
+    if (std::exchange(launched, true)) {
+        const bool reachable = engine->internetReachable;
+        hands.ReleaseAll();
+        MakeEngine();
+        engine->internetReachable = reachable;
+    }
+    scene.empty() ? GetScene().Load(0) : GetScene().Load(scene);
+    RunFrame();
+    if (GetScene().Name().empty()) Fail("there is no such scene");
+    RunFrame();
+}
+
+Display& Session::GetDisplay() {
+    return display ? *display : display.emplace(WindowOptions{.size = options.size, .offscreen = true});
+}
+
+void Session::SetScreenSize(glm::ivec2 size) {
+    display.reset();
+    engine->GetGraphics().screenSize = options.size = size;
+    RunFrame();
+}
+
+void Session::RunFrame() {
+    engine->RunFrame(1.0f / options.framesPerSecond);
+    ThrowFaults();
+}
+
+void Session::RunFor(float seconds) {
+    for (int frames = FramesIn(seconds); frames > 0; --frames) RunFrame();
+}
+
+bool Session::RunUntil(const std::function<bool()>& done, float seconds) {
+    for (int frames = FramesIn(seconds); !done(); --frames) {
+        if (frames <= 0) return false;
+        RunFrame();
+    }
+    return true;
+}
+
+std::vector<Ref<Object>> Session::FindAll(std::string_view name) {
+    std::vector<Ref<Object>> found;
+    Collect(GetScene().Roots(), name, found);
+    if (std::ranges::any_of(found, [](Ref<Object> object) { return object->IsActive(); }))
+        std::erase_if(found, [](Ref<Object> object) { return !object->IsActive(); });
+    return found;
+}
+
+Object& Session::Find(std::string_view name) {
+    const std::vector<Ref<Object>> found = FindAll(name);
+    if (found.empty()) Fail("there is no \"{}\" in scene \"{}\"", name, GetScene().Name());
+    return *found.front();
+}
+
+bool Session::HasLogged(std::string_view part) {
+    const std::lock_guard lock(logMutex);
+    return std::ranges::any_of(logLines, [&](const std::string& line) { return line.find(part) != line.npos; });
+}
+
+void Session::ThrowFaults() {
+    const std::lock_guard lock(logMutex);
+    if (!faults.empty()) Fail("fault: {}", faults.front());
+}

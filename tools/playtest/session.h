@@ -1,0 +1,61 @@
+#pragma once
+
+#include <mutex>
+#include <optional>
+
+#include "app/display.h"
+#include "playtest/errors.h"
+#include "playtest/hands.h"
+
+struct SessionOptions {
+    std::vector<SceneEntry> scenes;
+    std::uint64_t seed = 1;
+    std::filesystem::path saveFolder;  // with none, nothing is written
+    glm::ivec2 size{1280, 720};
+    int framesPerSecond = 60;
+    bool logToConsole = false;
+};
+
+/// The game under test, played on a simulated clock.
+class Session {
+public:
+    explicit Session(SessionOptions options);
+
+    /// In the first scene unless one is named. A second launch starts the game anew on the same save.
+    void Launch(const std::string& scene);
+
+    Engine& GetEngine() { return *engine; }
+    Scene& GetScene() { return engine->GetScene(); }
+    /// Opened on first use, so that a script without pictures needs no graphics.
+    Display& GetDisplay();
+    void SetScreenSize(glm::ivec2 size);
+
+    int FramesIn(float seconds) const { return static_cast<int>(std::lround(seconds * options.framesPerSecond)); }
+    void RunFrame();
+    void RunFor(float seconds);
+    /// False when `done` still does not hold after `seconds`.
+    bool RunUntil(const std::function<bool()>& done, float seconds);
+
+    /// Every object whose name, or the end of whose path, is `name`: the active ones if there are any.
+    std::vector<Ref<Object>> FindAll(std::string_view name);
+    /// The first of those; fails when there is none.
+    Object& Find(std::string_view name);
+
+    bool HasLogged(std::string_view part);
+    /// Fails when a callback has met a fault.
+    void ThrowFaults();
+
+    Hands hands{*this};
+    /// The script's own chance, which leaves the game's alone.
+    Random chance;
+
+private:
+    void MakeEngine();
+
+    SessionOptions options;
+    std::mutex logMutex;
+    std::vector<std::string> logLines, faults;
+    std::optional<Display> display;
+    std::optional<Engine> engine;
+    bool launched = false;
+};
