@@ -113,13 +113,14 @@ void StatePlayer::Track::Weigh(const AnimatorParameters& parameters) {
         if (weight > leastWeight) shares.push_back({&point.clip, weight});
     };
 
+    const float value = parameters.Get(state->blendOn);
     float rest = 1;
     for (const BlendPoint& point : state->crossPoints) {
-        const float weight = InverseLerp(0, point.at, parameters.Get(state->crossOn));
+        const float across = InverseLerp(0, point.at, parameters.Get(state->crossOn));
+        const float weight = across / std::max(across + std::abs(value), 1.0f);  // a diagonal takes half of each
         add(point, weight);
         rest -= weight;
     }
-    const float value = parameters.Get(state->blendOn);
     const auto above = std::ranges::lower_bound(points.begin(), points.end() - 1, value, {}, &BlendPoint::at);
     const auto below = above == points.begin() ? above : above - 1;
     const float along = InverseLerp(below->at, above->at, value);
