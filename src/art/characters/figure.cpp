@@ -1,0 +1,93 @@
+#include "art/characters/figure.h"
+
+#include "art/characters/cast/design.h"
+#include "art/characters/motion/controllers.h"
+#include "platform/core/scene.h"
+
+namespace {
+
+constexpr float farDistanceInHeights = 20, drawDistanceInHeights = 90;
+
+FigureDesign DesignOf(Figure figure, int variant = 0) {
+    switch (figure) {
+        case Figure::Doll: return DesignDoll(variant);
+        case Figure::Bear: return DesignBear();
+        case Figure::Chef: return DesignChef();
+        case Figure::Doctor: return DesignDoctor();
+        case Figure::Cat: return DesignCat();
+        case Figure::Baby: return DesignBaby(variant);
+        case Figure::Child: return DesignChild(variant);
+        case Figure::Vendor: return DesignVendor();
+    }
+    throw std::out_of_range("no such figure");
+}
+
+std::string AssetName(Figure figure, int variant = 0) {
+    return fmt::format("figure {}.{}", static_cast<int>(figure), variant % figureVariants);
+}
+
+MeshPtr FigureMesh(Assets& assets, Figure figure, int variant, bool fine) {
+    return assets.Get(AssetName(figure, variant) + (fine ? "" : " coarse"), [&] {
+        const FigureDesign design = DesignOf(figure, variant);
+        Sculptor sculptor(design.physique, fine);
+        design.sculpt(sculptor);
+        return sculptor.mesh.Build();
+    });
+}
+
+TexturePtr FigureTexture(Assets& assets, Figure figure, int variant) {
+    return assets.Get(AssetName(figure, variant), [=] {
+        const int size = figure == Figure::Doll ? 768 : 384;  // she alone fills the screen
+        return Texture(size, size, [=] { return PaintLook(DesignOf(figure, variant).look, size); });
+    });
+}
+
+MaterialPtr FigureMaterial(Assets& assets, Figure figure, int variant) {
+    if (figure == Figure::Doll) return DollMaterial(assets);
+    return assets.Get(AssetName(figure, variant), [&] { return Material{.mainTexture = FigureTexture(assets, figure, variant)}; });
+}
+
+}  // namespace
+
+Animator& AddFigure(Object& object, Figure figure, int variant) {
+    Assets& assets = object.GetScene().GetAssets();
+    Animator& animator = object.Add<Animator>(FigureController(assets, figure), FigureAvatar(assets, figure));
+    AddFigureModel(animator, figure, variant);
+    return animator;
+}
+
+SkinnedMeshRenderer& AddFigureModel(Animator& animator, Figure figure, int variant) {
+    Assets& assets = animator.GetScene().GetAssets();
+    auto& renderer = animator.GetObject().AddChild("Model").Add<SkinnedMeshRenderer>(
+        FigureMesh(assets, figure, variant, true), FigureMaterial(assets, figure, variant));
+    const float height = renderer.mesh->bounds.max.y;
+    renderer.shadowMesh = FigureMesh(assets, figure, variant, false);
+    if (figure != Figure::Doll) renderer.farMesh = renderer.shadowMesh;  // hers has no hair style
+    renderer.farDistance = height * farDistanceInHeights;
+    renderer.drawDistance = height * drawDistanceInHeights;
+    renderer.blobRadius = 0.15f + 0.17f * height;
+    animator.AddSkin(renderer);
+    return renderer;
+}
+
+MaterialPtr DollMaterial(Assets& assets) {
+    return assets.Get("doll", [&] { return Material{.mainTexture = DollTexture(assets, 0), .blend = Blend::Cutout}; });
+}
+
+TexturePtr DollTexture(Assets& assets, int look) { return FigureTexture(assets, Figure::Doll, look); }
+
+Physique FigurePhysique(Figure figure) { return DesignOf(figure).physique; }
+
+AvatarPtr FigureAvatar(Assets& assets, Figure figure) {
+    return assets.Get(AssetName(figure), [=] { return MakeAvatar(FigurePhysique(figure)); });
+}
+
+AnimatorControllerPtr FigureController(Assets& assets, Figure figure) {
+    return assets.Get(AssetName(figure), [=] {
+        const FigureDesign design = DesignOf(figure);
+        if (figure == Figure::Doll) return MakeDollController(design.physique);
+        if (figure == Figure::Baby) return MakeBabyController(design.physique, design.gait);
+        return MakeTownsfolkController(design.physique, design.gait);
+    });
+}
+
