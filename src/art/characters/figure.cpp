@@ -44,7 +44,8 @@ TexturePtr FigureTexture(Assets& assets, Figure figure, int variant) {
 
 MaterialPtr FigureMaterial(Assets& assets, Figure figure, int variant) {
     if (figure == Figure::Doll) return DollMaterial(assets);
-    return assets.Get(AssetName(figure, variant), [&] { return Material{.mainTexture = FigureTexture(assets, figure, variant)}; });
+    return assets.Get(AssetName(figure, variant),
+                      [&] { return Material{.mainTexture = FigureTexture(assets, figure, variant)}; });
 }
 
 }  // namespace
@@ -90,4 +91,3 @@ AnimatorControllerPtr FigureController(Assets& assets, Figure figure) {
         return MakeTownsfolkController(design.physique, design.gait);
     });
 }
-

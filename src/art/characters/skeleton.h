@@ -5,6 +5,7 @@
 /// A figure's own left and right; as a number, the sign of x on that side.
 enum Side { Left = -1, Right = 1 };
 inline constexpr std::array<Side, 2> bothSides{Left, Right};
+constexpr float operator*(Side side, float value) { return side == Left ? -value : value; }
 
 /// The one skeleton of all who walk upright.
 namespace Bone {

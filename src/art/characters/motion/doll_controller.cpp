@@ -32,7 +32,9 @@ AnimatorState& CanJump(AnimatorState& state) {
     return state.To("leap", {True("Jump"), Above("Speed", standingSpeed)}).To("jump", {True("Jump")});
 }
 
-AnimatorState& YieldsToStick(AnimatorState& state) { return CanJump(state).To("move", {Above("Speed", standingSpeed)}); }
+AnimatorState& YieldsToStick(AnimatorState& state) {
+    return CanJump(state).To("move", {Above("Speed", standingSpeed)});
+}
 
 AnimatorState& EndsWithJump(AnimatorState& state) {
     return state.To("move", {False("Jump"), Above("Speed", standingSpeed)}).To("land", {False("Jump")});

@@ -44,7 +44,8 @@ void FallPose(Pose& pose, float t) {
     for (const Side side : bothSides) {
         const float lag = side * 0.25f;
         SetLeg(pose, side, 16 + 22 * Wave(t, 1, lag), 40 + 24 * Wave(t, 1, lag - 0.25f), 7);
-        SetArm(pose, side, {.out = 62 + 14 * Wave(t, 1, lag), .elbow = 22, .roll = 60, .sweep = 16 * Wave(t, 1, lag + 0.25f)});
+        SetArm(pose, side,
+               {.out = 62 + 14 * Wave(t, 1, lag), .elbow = 22, .roll = 60, .sweep = 16 * Wave(t, 1, lag + 0.25f)});
     }
     Drape(pose, 0.2f + 0.03f * Wave(t, 3));
     Flutter(pose, 5, 38 + 7 * Wave(t, 2));

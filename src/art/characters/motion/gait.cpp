@@ -53,7 +53,8 @@ struct Stride {
         const float t = InverseLerp(stanceShare, 1, step);
         const float along = Lerp(back, front, SmoothStep(0, 1, t)) - Lerp(0.04f, 0.3f, run) * Wave(t);
         const float lift = Lerp(0.06f + 0.1f * vigour, 0.46f + 0.08f * dash, run) * Hop(std::pow(t, 0.85f));
-        const float pitch = Keys(t, {{0, pushOff}, {0.25f, pushOff + 45 * run}, {0.8f, heelStrike - 10 * run}, {1, heelStrike}});
+        const float pitch =
+            Keys(t, {{0, pushOff}, {0.25f, pushOff + 45 * run}, {0.8f, heelStrike - 10 * run}, {1, heelStrike}});
         PlaceFoot(pose, side, direction * along + Axis::up * lift, pitch * std::abs(direction.z));
     }
 
@@ -78,18 +79,20 @@ float CycleSeconds(const Physique& physique, float pace) {
 }  // namespace
 
 Clip Idle(const GaitStyle& style) {
-    return {.length = 7, .pose = [style](Pose& pose, float t) {
-                const float breath = Wave(t, 3), sway = Wave(t);
-                const float glance = Keys(t, {{0.2f, 0}, {0.26f, 24}, {0.4f, 22}, {0.47f, 0}, {0.66f, 0}, {0.72f, -20}, {0.83f, -18}, {0.9f, 0}});
-                ShiftHips(pose, {0.04f * sway, -0.016f + 0.008f * breath, 0});
-                pose.Turn(Bone::Hips, 0, 0, 2 * sway);
-                pose.Turn(Bone::Spine, style.lean - 1.5f * breath, glance * 0.25f, -3 * sway);
-                pose.Turn(Bone::Head, 1.5f * Wave(t, 3, 0.15f), glance, 3 * Wave(t, 1, 0.1f));
-                SetArms(pose, {.forward = 4, .out = style.armLift * 0.4f + 2.5f * Wave(t, 3, 0.1f), .elbow = 16});
-                Stand(pose, 0.02f);
-                Flutter(pose, 0, 2 * Wave(t, 3, 0.25f), 5 * Wave(t, 2, 0.2f));
-                ShutEyes(pose, During(t, 0.2f, 0.218f) || During(t, 0.64f, 0.658f));
-            }};
+    return {
+        .length = 7, .pose = [style](Pose& pose, float t) {
+            const float breath = Wave(t, 3), sway = Wave(t);
+            const float glance = Keys(
+                t, {{0.2f, 0}, {0.26f, 24}, {0.4f, 22}, {0.47f, 0}, {0.66f, 0}, {0.72f, -20}, {0.83f, -18}, {0.9f, 0}});
+            ShiftHips(pose, {0.04f * sway, -0.016f + 0.008f * breath, 0});
+            pose.Turn(Bone::Hips, 0, 0, 2 * sway);
+            pose.Turn(Bone::Spine, style.lean - 1.5f * breath, glance * 0.25f, -3 * sway);
+            pose.Turn(Bone::Head, 1.5f * Wave(t, 3, 0.15f), glance, 3 * Wave(t, 1, 0.1f));
+            SetArms(pose, {.forward = 4, .out = style.armLift * 0.4f + 2.5f * Wave(t, 3, 0.1f), .elbow = 16});
+            Stand(pose, 0.02f);
+            Flutter(pose, 0, 2 * Wave(t, 3, 0.25f), 5 * Wave(t, 2, 0.2f));
+            ShutEyes(pose, During(t, 0.2f, 0.218f) || During(t, 0.64f, 0.658f));
+        }};
 }
 
 Clip Gait(const Physique& physique, Vec3 velocity, const GaitStyle& style) {

@@ -49,7 +49,7 @@ void CurtsyPose(Pose& pose, float t) {
     PlaceFoot(pose, Left, {});
     PlaceFoot(pose, Right, Vec3(-0.28f, 0, -0.4f) * ready + Axis::up * (0.1f * Hop(ready)), 48 * ready);
     SetArms(pose, {.forward = 10 * low, .out = 10 * ready + 20 * low, .elbow = 16 + 8 * low});
-    for (const Side side : bothSides) pose.Turn(Bone::Hand(side), 0, 0, static_cast<float>(side) * 40 * ready);
+    for (const Side side : bothSides) pose.Turn(Bone::Hand(side), 0, 0, side * 40.0f * ready);
     Drape(pose, 0.2f * low);
     Flutter(pose, -12 * low, 5 * Wave(t, 3), -10 * ready);
     ShutEyes(pose, low > 0.5f);
@@ -84,7 +84,8 @@ void DancePose(Pose& pose, float t) {
         const float x = side, kick = std::max(-x * sway, 0.0f);
         PlaceFoot(pose, side, Vec3(x * (0.08f + 0.15f * kick), 0.2f * kick * kick, 0.15f * kick), 20 * kick, 14);
         SetArm(pose, side, {.forward = 25 + 42 * x * sway, .out = 10, .elbow = 80, .roll = -15});
-        SetArm(pose, side, {.out = 74 - 16 * x * sway, .elbow = 26 - 20 * x * sway, .roll = 85, .sweep = -22}, overhead);
+        SetArm(pose, side, {.out = 74 - 16 * x * sway, .elbow = 26 - 20 * x * sway, .roll = 85, .sweep = -22},
+               overhead);
     }
     Drape(pose, 0.07f + 0.07f * Wave(t, 8, 0.5f));
     Flutter(pose, 0, 12 * Wave(t, 8, 0.5f), 16 * Wave(t, 4, 0.2f));

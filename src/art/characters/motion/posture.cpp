@@ -36,7 +36,7 @@ void SetArms(Pose& pose, const ArmPose& arm, float weight) {
 }
 
 void HandToHead(Pose& pose, Side side, Vec3 point, float weight) {
-    point.x *= static_cast<float>(side);
+    point.x = side * point.x;
     const Vec3 centre = pose.Rest(Bone::Eyelids) - pose.Rest(Bone::Head);
     pose.Reach(HandOf(side), pose.PlaceOf(Bone::Head).Point(centre + point * HeadRadius(pose)), weight);
 }
@@ -52,16 +52,16 @@ void PlaceFoot(Pose& pose, Side side, Vec3 offset, float pitch, float turnOut) {
     const float pivotDistance = rest.y * (pitch > 0 ? toeLengthInAnkles : 0.5f);  // the toes, or the heel
     const Vec3 rise = Axis::up * (pivotDistance * std::abs(Sin(pitch)));
     pose.Reach(FootOf(side), rest + offset * LegLength(pose) + rise);
-    pose.Orient(FootOf(side), Euler(pitch, static_cast<float>(side) * turnOut, 0));
+    pose.Orient(FootOf(side), Euler(pitch, side * turnOut, 0));
 }
 
 void Stand(Pose& pose, float spread) {
-    for (const Side side : bothSides) PlaceFoot(pose, side, Axis::right * (static_cast<float>(side) * spread));
+    for (const Side side : bothSides) PlaceFoot(pose, side, Axis::right * (side * spread));
     Drape(pose);
 }
 
 void SetLeg(Pose& pose, Side side, float forward, float knee, float out) {
-    pose[Bone::Thigh(side)].rotation = Euler(-forward, 0, static_cast<float>(side) * out);
+    pose[Bone::Thigh(side)].rotation = Euler(-forward, 0, side * out);
     pose[Bone::Shin(side)].rotation = Euler(knee, 0, 0);
 }
 
@@ -85,7 +85,7 @@ void Drape(Pose& pose, float flare) {
 }
 
 void Flutter(Pose& pose, float trail, float bounce, float sway) {
-    for (const Side side : bothSides) pose.Turn(Bone::Hair(side), trail, 0, static_cast<float>(side) * bounce + sway);
+    for (const Side side : bothSides) pose.Turn(Bone::Hair(side), trail, 0, side * bounce + sway);
     pose.Turn(Bone::BackHair, trail + bounce, 0, sway);
     pose.Turn(Bone::Tail, -0.4f * trail + 0.5f * bounce, -1.5f * sway);
     pose.Turn(Bone::TailTip, -0.6f * trail + bounce, 0, -2.5f * sway);

@@ -57,7 +57,8 @@ void SomersaultPose(Pose& pose, float t) {
     pose.Turn(Bone::Hips, -360 * SmoothStep(0.02f, 0.66f, t));
     pose.Turn(Bone::Spine, 32 * landing);
     pose.Turn(Bone::Head, 14 * landing);
-    for (const Side side : bothSides) pose.Turn(Bone::Thigh(side), 30 * height * Wave(t, 4, side * 0.25f), 0, side * 30.0f * height);
+    for (const Side side : bothSides)
+        pose.Turn(Bone::Thigh(side), 30 * height * Wave(t, 4, side * 0.25f), 0, side * 30.0f * height);
     SetArms(pose, {.forward = 25 * Wave(t, 5), .out = 70}, Envelope(t, 0.1f, 0.3f));
     Flutter(pose, 0, 40 * height - 15 * landing);
     OpenMouth(pose);
@@ -126,7 +127,10 @@ void BonkPose(Pose& pose, float t) {
     pose.Turn(Bone::Spine, 18 * blow - 14 * windUp, 16 * windUp - 16 * blow, 10 * windUp);
     pose.Turn(Bone::Head, 10 * windUp - 12 * blow, 20 * blow - 24 * windUp);
     HandOnHip(pose, Left);
-    SetArm(pose, Right, {.forward = 15 + 140 * windUp + 85 * blow, .out = 10 * windUp - 22 * blow, .elbow = 25 + 30 * windUp - 20 * blow});
+    SetArm(pose, Right,
+           {.forward = 15 + 140 * windUp + 85 * blow,
+            .out = 10 * windUp - 22 * blow,
+            .elbow = 25 + 30 * windUp - 20 * blow});
     PlaceFoot(pose, Left, {-0.06f, 0.22f * windUp, 0.25f}, -12 * windUp);
     PlaceFoot(pose, Right, {0.06f, 0, -0.15f}, 18 * blow);
     Drape(pose);

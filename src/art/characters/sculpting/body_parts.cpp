@@ -13,7 +13,9 @@ constexpr float patchLift = 1.006f;
 /// A part of the head's surface, as far round as `reach` to either side.
 Piece HeadSurface(Sculptor& s, std::span<const float> latitudes, float reach, int columns, bool secondFace) {
     const int rows = static_cast<int>(latitudes.size()) - 1;
-    const auto anglesAt = [&](float u, float v) { return Vec2(Lerp(reach, -reach, u), latitudes[std::lround(v * rows)]); };
+    const auto anglesAt = [&](float u, float v) {
+        return Vec2(Lerp(reach, -reach, u), latitudes[std::lround(v * rows)]);
+    };
     const auto pointAt = [&](float u, float v) { return s.OnHead(anglesAt(u, v).x, anglesAt(u, v).y); };
     return s.mesh.Surface(columns, rows, pointAt).Each([&](Vertex& vertex) {
         const Vec2 angles = anglesAt(vertex.uv.x, 1 - vertex.uv.y);
@@ -120,7 +122,8 @@ void AddHands(Sculptor& s, float radius, const Dye& dye, bool thumbs) {
 void AddShoes(Sculptor& s, Vec3 size, const Dye& upper, const Dye& sole) {
     Piece shoe = s.mesh.Group([&] {
         if (s.fine) s.Fit(s.Lathe({{0, 0}, {0.96f, 0}, {1.03f, 0.2f}}, 10), Bone::RightFoot, sole);
-        s.Fit(s.Lathe({{1.03f, s.fine ? 0.2f : 0}, {0.96f, 0.58f}, {0.62f, 0.92f}, {0, 1}}, 10), Bone::RightFoot, upper);
+        s.Fit(s.Lathe({{1.03f, s.fine ? 0.2f : 0}, {0.96f, 0.58f}, {0.62f, 0.92f}, {0, 1}}, 10), Bone::RightFoot,
+              upper);
     });
     // Wide at the toes and highest over the ankle.
     shoe.Each([](Vertex& vertex) {

@@ -49,7 +49,8 @@ Piece AddHairSheet(Sculptor& s, const HairSheet& sheet, const Dye& dye) {
     Piece piece = s.mesh.Surface(grid.columns + 2 * grid.rim, grid.rows + grid.rim, pointAt).Bone(Bone::Head);
     return piece.Each([&](Vertex& vertex) {
         const SheetPoint point = grid.At(vertex.uv.x, 1 - vertex.uv.y);
-        const float crease = point.tucked ? 1 : grid.rim * (1 - point.ridge) * InverseLerp(80, 10, point.latitude) * 0.8f;
+        const float crease =
+            point.tucked ? 1 : grid.rim * (1 - point.ridge) * InverseLerp(80, 10, point.latitude) * 0.8f;
         const float round = std::abs(DeltaAngle(0, point.longitude)) / 180;
         vertex.color = dye.tint * Lerp(Color::white, creaseShade, crease);
         vertex.uv = dye.swatch == Swatch::Hair ? Atlas::OnHair(round, InverseLerp(90, -60, point.latitude))

@@ -32,12 +32,12 @@ void PaintArea(Bitmap& atlas, const Rect& area, const Rect& view, Color backgrou
 /// Fine strands, and a ring of shine round the crown.
 void PaintHair(Painter& painter, Color hair) {
     const Color shine = Lerp(hair, Palette::white, 0.42f);
-    painter.Soft(Shape::Box({50, 35}, {140, 9}), shine.WithAlpha(0.45f), 12);
+    painter.Soft(Form::Box({50, 35}, {140, 9}), shine.WithAlpha(0.45f), 12);
     for (int i = 0; i <= 30; ++i) {
         const float x = i * 100 / 30.0f, scatter = Sin(i * 137.5f);
-        painter.Fill(Shape::Ellipse({x, 35 + scatter}, {0.9f, 3.6f + 1.6f * Sin(i * 222.5f)}), shine.WithAlpha(0.7f));
+        painter.Fill(Form::Ellipse({x, 35 + scatter}, {0.9f, 3.6f + 1.6f * Sin(i * 222.5f)}), shine.WithAlpha(0.7f));
         if (i % 2 == 0)
-            painter.Soft(Shape::Line({{x + 1.6f, 50 + 8 * scatter}, {x + 1.6f, 110}}, 0.6f),
+            painter.Soft(Form::Line({{x + 1.6f, 50 + 8 * scatter}, {x + 1.6f, 110}}, 0.6f),
                          hair.Shaded(0.78f).WithAlpha(0.5f), 0.9f);
     }
 }
@@ -74,4 +74,4 @@ Bitmap PaintLook(const Look& look, int size) {
     return atlas;
 }
 
-Shape ClothBand(float top, float bottom) { return Shape::Box({90, (top + bottom) / 2}, {220, bottom - top}); }
+Form ClothBand(float top, float bottom) { return Form::Box({90, (top + bottom) / 2}, {220, bottom - top}); }

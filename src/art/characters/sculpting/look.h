@@ -52,4 +52,4 @@ Vec2 OnSwatch(int swatch);
 Bitmap PaintLook(const Look& look, int size);
 
 /// The whole of the cloth between two heights.
-Shape ClothBand(float top, float bottom);
+Form ClothBand(float top, float bottom);

@@ -25,7 +25,8 @@ std::vector<Point> Thinned(const std::vector<Point>& points) {
 Vec3 Sculptor::OnHead(float longitude, float latitude, float scale) const {
     const float cheeks = 1 + 0.075f * SmoothStep(20, -45, latitude);
     const float across = Cos(latitude) * cheeks;
-    return body.HeadCentre() + body.head * Vec3(across * Sin(longitude), Sin(latitude), across * Cos(longitude)) * scale;
+    return body.HeadCentre() +
+           body.head * Vec3(across * Sin(longitude), Sin(latitude), across * Cos(longitude)) * scale;
 }
 
 Transform Sculptor::FromHead(float longitude, float latitude, float scale) const {
