@@ -5,7 +5,7 @@
 namespace {
 
 constexpr float standingJumpSpeed = 4.6f;  // a little over a metre high
-constexpr ArmPose carryingArms{.forward = 92, .out = -14, .elbow = 32, .roll = -20};
+constexpr ArmPose carryingArms{.forward = 74, .out = -10, .elbow = 24, .roll = -20};
 
 void StandingJumpPose(Pose& pose, float t) {
     const float tuck = Keys(t, {{0.1f, 0}, {0.45f, 1}, {0.9f, 0.15f}});

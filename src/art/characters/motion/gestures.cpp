@@ -10,7 +10,7 @@ void GreetPose(Pose& pose, float t) {
     pose.Turn(Bone::Hips, 0, 0, -3 * raised);
     pose.Turn(Bone::Spine, 0, -6 * raised, 10 * raised + flap);
     pose.Turn(Bone::Head, -3 * raised, 4 * raised, 8 * raised + 2 * Wave(t, 6, 0.2f) * raised);
-    SetArm(pose, Right, {.out = 68 + 8 * flap, .elbow = 38 + 26 * Wave(t, 6, 0.1f), .roll = 85, .sweep = -22}, raised);
+    SetArm(pose, Right, {.out = 52 + 8 * flap, .elbow = 32 + 24 * Wave(t, 6, 0.1f), .roll = 85, .sweep = -22}, raised);
     pose.Turn(Bone::RightHand, 0, 0, 18 * Wave(t, 6, 0.25f) * raised);
     HandOnHip(pose, Left);
     Stand(pose, 0.04f);
@@ -84,7 +84,7 @@ void DancePose(Pose& pose, float t) {
         const float x = side, kick = std::max(-x * sway, 0.0f);
         PlaceFoot(pose, side, Vec3(x * (0.08f + 0.15f * kick), 0.2f * kick * kick, 0.15f * kick), 20 * kick, 14);
         SetArm(pose, side, {.forward = 25 + 42 * x * sway, .out = 10, .elbow = 80, .roll = -15});
-        SetArm(pose, side, {.out = 74 - 16 * x * sway, .elbow = 26 - 20 * x * sway, .roll = 85, .sweep = -22},
+        SetArm(pose, side, {.out = 66 - 12 * x * sway, .elbow = 22 - 16 * x * sway, .roll = 85, .sweep = -22},
                overhead);
     }
     Drape(pose, 0.07f + 0.07f * Wave(t, 8, 0.5f));
