@@ -76,6 +76,7 @@ public:
     /// A smooth grid of `point(u, v)`, both from 0 to 1. Seen from its front, u runs right and v up.
     Piece Surface(int columns, int rows, const std::function<Vec3(float, float)>& point);
     Piece Add(const Mesh& other);
+    Piece Add(const MeshBuilder& other) { return Add(other.mesh); }
     /// Everything that `build` adds, as one piece.
     Piece Group(const std::function<void()>& build);
     Piece All() { return {mesh, 0, 0}; }
