@@ -1,0 +1,33 @@
+#pragma once
+
+#include "scenes/town/scenery.h"
+
+struct World;
+
+/// The town's scenery, made on first use.
+const Scenery::Baked& TownScenery(Assets& assets);
+/// Adds the scenery and everything that lives in it.
+void AddTown(World& world);
+
+// Each district is laid out once, and brought to life every time the scene loads.
+
+void LayOutLand(Scenery& scenery);
+void LayOutRingRoad(Scenery& scenery);
+void LayOutLanes(Scenery& scenery);
+/// Fills whatever ground is left, so it comes last.
+void PlantWildlife(Scenery& scenery);
+
+void LayOutSquare(Scenery& scenery);
+void PopulateSquare(World& world);
+
+void LayOutHome(Scenery& scenery);
+void PopulateHome(World& world);
+
+void LayOutCafe(Scenery& scenery);
+void PopulateCafe(World& world);
+
+void LayOutClinic(Scenery& scenery);
+void PopulateClinic(World& world);
+
+void LayOutPark(Scenery& scenery);
+void PopulatePark(World& world);

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/core/maths.h"
+
+/// Where everything lies. North is +z, the fountain is the origin, and the whole town is level at y = 0.
+namespace TownPlan {
+
+/// A rectangle on the ground, in x and z.
+struct Plot {
+    Vec2 min, max;
+
+    Vec2 Size() const { return max - min; }
+    Vec3 Centre() const { return Vec3(min.x + max.x, 0, min.y + max.y) / 2.0f; }
+};
+
+/// The level land. Hills rise to its north and west; to its south and east a beach runs down to the sea.
+inline constexpr Plot land{{-140, -80}, {100, 100}};
+inline constexpr float seaLevel = -0.5f;
+
+inline constexpr float squareRadius = 15;
+inline constexpr Vec3 home{0, 0, 39}, cafe{32, 0, 0}, clinic{-32, 0, 0};
+inline constexpr Plot park{{-26, -52}, {18, -21}};
+inline constexpr Plot funfair{{24, -50}, {62, -16}};
+inline constexpr Plot bikeCourse{{-110, 76}, {90, 92}};
+inline constexpr Plot airfield{{-134, -72}, {-86, 60}};
+
+/// The middle line of the ring road is a rounded rectangle about the origin.
+inline constexpr Vec2 ringRoadSize{144, 124};
+inline constexpr float ringRoadCorner = 26, ringRoadWidth = 9;
+
+/// How far the characters can walk.
+inline constexpr Plot walkable{{-62, -54}, {62, 54}};
+
+}  // namespace TownPlan
