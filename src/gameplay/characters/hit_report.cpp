@@ -1,0 +1,12 @@
+#include "gameplay/characters/hit_report.h"
+
+#include "gameplay/missions/mission_handler.h"
+#include "gameplay/props/player_interaction.h"
+
+void ReportPropHit(Object& character) {
+    if (!PlayerInteraction::Instance || !PlayerInteraction::Instance->missionHandler) return;
+    MissionHandler& missions = *PlayerInteraction::Instance->missionHandler;
+    if (character.HasTag("Cat")) missions.CatHitByObject(character);
+    if (character.HasTag("Doctor")) missions.DoctorHitByObject(character);
+    if (character.HasTag("Chef")) missions.ChefHitByObject(character);
+}

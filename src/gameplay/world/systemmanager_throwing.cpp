@@ -1,0 +1,73 @@
+#include "gameplay/props/detect_manager.h"
+#include "gameplay/props/player_interaction.h"
+#include "gameplay/props/throw_hurdle.h"
+#include "gameplay/world/sound_manager.h"
+#include "gameplay/world/systemmanager.h"
+#include "platform/animation/animator.h"
+#include "platform/graphics/camera.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/rigid_body.h"
+
+void Systemmanager::PickFunction() {
+    if (!detectManager) return;
+    detectManager->PickBtn->SetActive(false);
+    if (!detectManager->detectobject) return;
+
+    PlayerAnimator->Play("picked");
+    PlayerAnimator->SetBool("IsPickingUp", true);
+    boolpick = true;
+    detectManager->detectobject->Get<Collider>()->SetEnabled(false);
+    After(1, &Systemmanager::pick);
+}
+
+void Systemmanager::pick() {
+    const Ref<Object> prop = detectManager->detectobject;
+    if (!prop) return EndPick();
+
+    prop->SetParent(PickPos);
+    prop->MoveTo(*PickPos);
+    PlayerAim->SetActive(true);
+    prop->Get<ThrowHurdle>()->hurdlestatic = false;
+    detectManager->ThrowBtn->SetActive(true);
+}
+
+void Systemmanager::ThrowObject() {
+    detectManager->ThrowBtn->SetActive(false);
+    PlayerAim->SetActive(false);
+    if (!detectManager->detectobject) return EndPick();
+    StartRoutine(ThrowObjectWait());
+}
+
+Routine Systemmanager::ThrowObjectWait() {
+    const Ref<Object> prop = detectManager->detectobject;
+    if (!prop) co_return;
+    prop->SetParent(nullptr);
+    const Ref<RigidBody> body = prop->Get<RigidBody>();
+    if (!body) co_return;
+
+    prop->Get<Collider>()->SetEnabled(true);
+    body->SetGravity(true);
+    body->SetKinematic(false);
+    const Vec3 aim = PlayerInteraction::Instance->playerCamera->GetObject().Forward();
+    body->AddForce(aim * 14.0f + Axis::up * 4.0f, ForceMode::Impulse);
+    soundManager->OneTimePlay(SoundManager::Throw);
+    ThrowParticle->SetActive(true);
+    PlayerAnimator->SetBool("IsPickingUp", false);
+
+    co_await Seconds(2);
+
+    detectManager->ThrowBtn->SetActive(false);
+    if (prop) {
+        prop->MoveTo(*detectManager->savepos);
+        body->SetGravity(true);
+        body->SetKinematic(true);
+        if (const Ref<ThrowHurdle> marker = prop->Get<ThrowHurdle>()) marker->hurdlestatic = true;
+    }
+    EndPick();
+}
+
+void Systemmanager::EndPick() {
+    PlayerAnimator->SetBool("IsPickingUp", false);
+    detectManager->detectobject = nullptr;
+    boolpick = false;
+}
