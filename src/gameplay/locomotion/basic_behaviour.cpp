@@ -36,7 +36,7 @@ void BasicBehaviour::OnFrame() {
 
 void BasicBehaviour::OnStep() {
     if (Dispatch(&GenericBehaviour::LocalFixedUpdate) || IsOverriding()) return;
-    rBody->SetGravity(true);
+    rBody->useGravity = true;
     Repositioning();
 }
 
@@ -98,7 +98,7 @@ bool BasicBehaviour::CanSprint() const {
 
 bool BasicBehaviour::IsGrounded() const {
     const float radius = colExtents.x;
-    return Physics().SphereCast(GetObject().Position() + Axis::up * (2 * radius), radius, -Axis::up, radius + 0.2f).has_value();
+    return Physics().SphereCast({GetObject().Position() + Axis::up * (2 * radius), -Axis::up}, radius, radius + 0.2f).has_value();
 }
 
 void BasicBehaviour::TurnTowards(Vec3 direction) { rBody->MoveRotation(Slerp(rBody->Rotation(), LookRotation(direction), turnSmoothing)); }

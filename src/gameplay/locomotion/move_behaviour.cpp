@@ -29,7 +29,7 @@ void MoveBehaviour::MovementManagement(float horizontal, float vertical) {
     RigidBody& body = *behaviourManager->GetRigidBody();
     Animator& animator = *behaviourManager->GetAnim();
     if (behaviourManager->IsGrounded())
-        body.SetGravity(true);
+        body.useGravity = true;
     else if (!animator.GetBool(jumpBool) && body.Velocity().y > 0)
         RemoveVerticalVelocity();  // or she would sail off the top of ramps and steps
 
@@ -64,7 +64,7 @@ void MoveBehaviour::JumpManagement() {
     RigidBody& body = *behaviourManager->GetRigidBody();
     const bool grounded = behaviourManager->IsGrounded();
     if (!grounded && !isColliding && behaviourManager->GetTempLockStatus()) {
-        const float push = jumpIntertialForce * glm::length(Physics().Gravity()) * sprintSpeed;
+        const float push = jumpIntertialForce * glm::length(Physics().gravity) * sprintSpeed;
         body.AddForce(GetObject().Forward() * push, ForceMode::Acceleration);
     }
     if (grounded && body.Velocity().y < 0) Land();
@@ -78,7 +78,7 @@ void MoveBehaviour::TakeOff() {
 
     Get<Collider>()->SetFriction(0);  // so that she slides along walls in the air
     RemoveVerticalVelocity();
-    const float lift = std::sqrt(2 * std::abs(Physics().Gravity().y) * jumpHeight);
+    const float lift = std::sqrt(2 * std::abs(Physics().gravity.y) * jumpHeight);
     behaviourManager->GetRigidBody()->AddForce(Axis::up * lift, ForceMode::VelocityChange);
 }
 

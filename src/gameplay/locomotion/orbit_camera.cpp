@@ -53,7 +53,7 @@ Vec3 ThirdPersonOrbitCamBasic::NearestClearOffset(Vec3 pivot, Quat aim) const {
 }
 
 bool ThirdPersonOrbitCamBasic::IsClear(Vec3 from, Vec3 to, float maxDistance) const {
-    const auto hit = Physics().SphereCast(from, 0.2f, Normalized(to - from), maxDistance);
+    const auto hit = Physics().SphereCast({from, Normalized(to - from)}, 0.2f, maxDistance);
     if (!hit || hit->collider->IsTrigger()) return true;
     const Ref<Object> blocker = hit->collider->GetObject();
     return blocker == player || blocker == cam;
@@ -68,6 +68,6 @@ bool ThirdPersonOrbitCamBasic::ReverseViewingPosCheck(Vec3 checkPos, float delta
 }
 
 bool ThirdPersonOrbitCamBasic::DoubleViewingPosCheck(Vec3 checkPos, float offset) const {
-    const float focusHeight = 0.75f * player->Get<Collider>()->GetShape().height;
+    const float focusHeight = 0.75f * 2 * player->Get<Collider>()->GetShape().Extents().y;
     return ViewingPosCheck(checkPos, focusHeight) && ReverseViewingPosCheck(checkPos, focusHeight, offset);
 }

@@ -55,7 +55,7 @@ void Interactable::ReturnToRest() {
 void Interactable::EnablePhysics(bool enabled) {
     if (const Ref<RigidBody> body = Get<RigidBody>()) {
         body->SetKinematic(true);
-        body->SetGravity(enabled);
+        body->useGravity = enabled;
     }
     if (const Ref<Collider> collider = Get<Collider>()) collider->SetEnabled(enabled);
 }

@@ -23,7 +23,7 @@ void PlayerInteraction::OnFrame() {
 
 void PlayerInteraction::CheckForInteractables() {
     const Ray ray = playerCamera->ViewportRay({0.5f, 0.5f});
-    const auto hit = Physics().Raycast(ray.origin, ray.direction, interactionDistance, interactableLayers);
+    const auto hit = Physics().Raycast(ray, interactionDistance, interactableLayers);
     currentInteractable = hit && hit->collider->HasTag("props") ? hit->collider->Get<Interactable>() : nullptr;
 }
 
@@ -75,7 +75,8 @@ void PlayerInteraction::CancelFlightsOf(Ref<Interactable> prop) {
 }
 
 // Switching off ends the routines, so what they had left to do is done at once.
-void PlayerInteraction::OnSwitchedOff() {
+void PlayerInteraction::OnDisable() {
+    if (GetObject().IsActive()) return;
     for (const Flight& flight : std::exchange(flights, {}))
         if (flight.prop) flight.prop->ReturnToRest();
     if (throwing) FreeHands();

@@ -44,7 +44,7 @@ private:
 
     void OnCreate() override;
     void OnFrame() override;
-    void OnSwitchedOff() override;
+    void OnDisable() override;
 
     void CancelFlightsOf(Ref<Interactable> prop);
     void FreeHands();

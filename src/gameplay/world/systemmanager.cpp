@@ -28,7 +28,7 @@ void Systemmanager::PlayerOff() {
     for (const Ref<Object>& part : {Player, PlayerCamera, PlayerUI, BearAi}) part->SetActive(false);
 }
 
-void Systemmanager::SetMainPlayerRigidbody() { Player->Get<RigidBody>()->SetInterpolated(true); }
+void Systemmanager::SetMainPlayerRigidbody() { Player->Get<RigidBody>()->interpolate = true; }
 
 void Systemmanager::Mobile() {
     if (mblno == 1) {

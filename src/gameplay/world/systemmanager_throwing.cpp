@@ -46,7 +46,7 @@ Routine Systemmanager::ThrowObjectWait() {
     if (!body) co_return;
 
     prop->Get<Collider>()->SetEnabled(true);
-    body->SetGravity(true);
+    body->useGravity = true;
     body->SetKinematic(false);
     const Vec3 aim = PlayerInteraction::Instance->playerCamera->GetObject().Forward();
     body->AddForce(aim * 14.0f + Axis::up * 4.0f, ForceMode::Impulse);
@@ -59,7 +59,7 @@ Routine Systemmanager::ThrowObjectWait() {
     detectManager->ThrowBtn->SetActive(false);
     if (prop) {
         prop->MoveTo(*detectManager->savepos);
-        body->SetGravity(true);
+        body->useGravity = true;
         body->SetKinematic(true);
         if (const Ref<ThrowHurdle> marker = prop->Get<ThrowHurdle>()) marker->hurdlestatic = true;
     }
