@@ -10,6 +10,8 @@ enum class Layer : std::uint8_t {
     Player,     // whoever the player walks about as
     Character,  // everyone else who walks
     Prop,       // loose things
+    Toy,         // loose things that the pick zone offers
+    PickZone,    // the trigger volume that notices toys
     Vehicle,
     Projectile,
     Enemy,
@@ -27,7 +29,7 @@ public:
 
     static constexpr LayerMask All() { return FromBits(~0u); }
     /// What a query sees unless it names its layers.
-    static constexpr LayerMask Solid() { return All().Without(Layer::Zone); }
+    static constexpr LayerMask Solid() { return All().Without({Layer::Zone, Layer::PickZone}); }
 
     constexpr bool Has(Layer layer) const { return bits & LayerMask(layer).bits; }
     constexpr LayerMask With(LayerMask other) const { return FromBits(bits | other.bits); }

@@ -55,6 +55,8 @@ void LayOutLanes(Scenery& scenery) {
     for (const Neighbour& neighbour : neighbours) AddNeighbour(scenery, neighbour);
     scenery.Place(Buildings::ClockTower(), {-20, 0, 28}, -20);
 
+    scenery.AddSignpost({23, 0, 25}, {{"Bike course", 0}, {"Ring road", 90}, {"Square", 225}});
+
     const Model lamp = Street::Lamp();
     for (const float x : {-60, -44, -28, 28, 44, 60}) scenery.Place(lamp, {x, 0, 20.3f});
     for (const float x : {-60, -44, -28}) scenery.Place(lamp, {x, 0, -15.8f});

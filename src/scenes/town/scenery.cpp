@@ -2,13 +2,14 @@
 
 #include <unordered_map>
 
+#include "art/lettering.h"
 #include "platform/graphics/mesh_renderer.h"
 #include "platform/physics/collider.h"
 
 namespace {
 
 constexpr float areaSize = 18, groundAreaSize = 60;
-constexpr float detailDistance = 34;
+constexpr float detailDistance = 26;
 constexpr float layerThickness = 0.008f;
 
 std::pair<int, int> CellOf(Vec3 position, float size) {
@@ -73,6 +74,29 @@ void Scenery::Run(Model (*make)(float), Vec3 from, Vec3 to) {
     Place(make(glm::distance(from, to)), (from + to) / 2.0f, Heading(to - from) - 90);
 }
 
+void Scenery::AddSign(std::string_view text, const Transform& pose, Vec2 size, Color board) {
+    Model sign;
+    sign.body.Extrude(Outline::RoundedRectangle(size + 0.16f, size.y * 0.4f, 2), 0.1f).Paint(Palette::white);
+    sign.body.Extrude(Outline::RoundedRectangle(size, size.y * 0.33f, 2), 0.16f).Paint(board);
+    Place(sign, pose);
+    letters.Add(Lettering(assets, text, size.y * 0.52f, Palette::white, size.x * 0.85f)).Move(0, 0, -0.1f).Place(pose);
+}
+
+void Scenery::AddSignpost(Vec3 foot, const std::vector<std::pair<const char*, float>>& arms) {
+    constexpr Color colors[] = {Palette::pink, Palette::blue, Palette::orange, Palette::violet};
+    Model post;
+    post.body.Cylinder(0.08f, 3.5f, 6).Paint(Palette::white).Crease();
+    post.body.Sphere(0.16f, 6).Move(0, 3.55f, 0).Paint(Palette::gold, 0.7f);
+    for (std::size_t i = 0; i < arms.size(); ++i) {
+        const Transform arm = At(Axis::up * (3.15f - i * 0.5f), arms[i].second - 90);
+        post.body.Extrude({{0, -0.2f}, {1.5f, -0.2f}, {1.8f, 0}, {1.5f, 0.2f}, {0, 0.2f}}, 0.08f).Place(arm).Paint(colors[i % std::size(colors)]);
+        for (const float side : {0, 180})
+            letters.Add(Lettering(assets, arms[i].first, 0.21f, Palette::white, 1.3f)).Move(0, 0, -0.055f).Turn(0, side, 0).Move(0.83f, 0, 0).Place(At(foot) * arm);
+    }
+    post.AddPost({}, 0.12f, 3.5f);
+    Place(post, foot);
+}
+
 void Scenery::Pave(const std::vector<Vec2>& outline, Vec3 centre, Color color, int layer) {
     Reserve(ground.Patch(outline).Move(centre + Axis::up * (layer * layerThickness)).Paint(color).Measure());
 }
@@ -134,7 +158,7 @@ bool Scenery::IsFree(Vec3 position, float radius) const {
 }
 
 Scenery::Baked Scenery::Bake() {
-    Baked baked{.ground = SplitByArea(ground.Build()), .shade = Share(shade), .solids = solids, .barriers = barriers};
+    Baked baked{.ground = SplitByArea(ground.Build()), .shade = Share(shade), .letters = Share(letters), .solids = solids, .barriers = barriers};
     for (auto& [cell, area] : areas) baked.areas.push_back({Share(area.near), Share(area.far)});
     return baked;
 }
@@ -150,6 +174,8 @@ void Scenery::Baked::AddTo(Scene& scene) const {
 
     const MaterialPtr seeThrough = scene.GetAssets().Get("shade", [] { return Material{.blend = Blend::Alpha, .lit = false}; });
     root.AddChild("Shade").Add<MeshRenderer>(shade, seeThrough).castsShadow = false;
+
+    root.AddChild("Letters").Add<MeshRenderer>(letters, LetteringMaterial(scene.GetAssets())).castsShadow = false;
 
     AddSolids(root, solids, Layer::Default);
     AddSolids(root, barriers, Layer::Barrier);

@@ -13,10 +13,16 @@ class Scenery {
 public:
     struct Baked;
 
+    explicit Scenery(Assets& assets) : assets(assets) {}
+
     void Place(const Model& model, const Transform& pose);
     void Place(const Model& model, Vec3 position, float yaw = 0) { Place(model, At(position, yaw)); }
     /// Stretches `make(length)` from one point to another.
     void Run(Model (*make)(float), Vec3 from, Vec3 to);
+    /// A name board, centred on `pose` and read from its front.
+    void AddSign(std::string_view text, const Transform& pose, Vec2 size, Color board);
+    /// A finger post; each arm is a name and the heading it points in.
+    void AddSignpost(Vec3 foot, const std::vector<std::pair<const char*, float>>& arms);
     /// Solid, but drawn by the ground.
     void AddFloor(Vec3 centre, Vec3 size) { solids.push_back({{centre, {}, size}}); }
     /// Solid, and not drawn at all.
@@ -46,8 +52,9 @@ private:
 
     void Reserve(const Bounds& bounds) { Reserve(TownPlan::Plot{{bounds.min.x, bounds.min.z}, {bounds.max.x, bounds.max.z}}); }
 
+    Assets& assets;
     std::map<Cell, Area> areas;
-    MeshBuilder ground, shade;
+    MeshBuilder ground, shade, letters;
     std::vector<Model::Solid> solids, barriers;
     std::set<Cell> taken;  // square metres
 };
@@ -59,7 +66,7 @@ struct Scenery::Baked {
 
     std::vector<Area> areas;
     std::vector<MeshPtr> ground;
-    MeshPtr shade;
+    MeshPtr shade, letters;
     std::vector<Model::Solid> solids, barriers;
 
     void AddTo(Scene& scene) const;

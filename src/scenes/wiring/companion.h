@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/core/object.h"
+
+/// The bear: he keeps to the doll's side, and catches up in one bound when he is left far behind.
+class Companion : public Component {
+public:
+    Ref<Object> leader;
+
+private:
+    void OnEnable() override { GetObject().SetPose(Place(), leader->Rotation()); }
+    void OnFrame() override;
+
+    Vec3 Place() const { return leader->World().Point({-1.2f, 0, -0.2f}); }
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+// Small components with which scenes connect the game's own.
+
+#include "platform/core/event.h"
+#include "platform/core/object.h"
+#include "platform/physics/collider.h"
+
+/// Turns its object's callbacks into events.
+class Hooks : public Component {
+public:
+    Event<> enabled;
+    Event<> afterFrame;
+
+private:
+    void OnEnable() override { enabled.Raise(); }
+    void OnAfterFrame() override { afterFrame.Raise(); }
+};
+
+/// Tells when the player walks into its trigger volume.
+class PlayerZone : public Component {
+public:
+    Event<> entered;
+
+private:
+    void OnTriggerEnter(Collider& other) override {
+        if (other.HasTag("Player")) entered.Raise();
+    }
+};

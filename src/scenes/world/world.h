@@ -1,0 +1,51 @@
+#pragma once
+
+#include "art/characters/figure.h"
+#include "art/effects.h"
+#include "art/sound/sounds.h"
+#include "platform/core/scene.h"
+#include "scenes/ui/screen.h"
+
+class MissionHandler;
+class PanelManager;
+class Systemmanager;
+
+/// The open world while it is being built: what its many builder functions wire their things to.
+struct World {
+    Scene& scene;
+    Assets& assets;
+    Systemmanager& system;
+    MissionHandler& missions;
+    PanelManager& panels;
+    Object& town;
+    Screen hud;      // the part that vehicles hide
+    Screen markers;  // what hovers over things in the world, under every control
+    Screen walker;   // the controls of the doll on foot
+};
+
+void BuildGameplayScene(Scene& scene);
+
+// The steps of building it, in order.
+void AddPlayer(World& world);
+void AddThrowing(World& world);
+void AddCaughtCutscene(World& world);
+void AddMissions(World& world);
+void AddPanels(World& world);
+
+/// Something to take from under the crosshair. It rests with its bottom at `on`.
+Object& AddProp(World& world, const std::string& name, Vec3 on, float yaw = 0);
+/// Something that the doll is offered when she walks up to it.
+Object& AddToy(World& world, const std::string& name, Vec3 on, float yaw = 0);
+/// Something that jumps away, towards `heading`, when a prop hits it.
+Object& AddKnockable(World& world, const std::string& name, Vec3 on, float heading);
+/// Walking up to this object is reported to the mission list.
+Object& AddMissionSpot(World& world, const std::string& name, Vec3 position, float radius);
+
+/// Named and tagged "Chef", "Cat" or "Doctor".
+Object& AddChaser(World& world, Figure who, const std::vector<Vec3>& route);
+Object& AddStandingCharacter(World& world, Figure who, const std::string& name, const Transform& pose);
+
+/// A source that plays a sound each time its object is switched on.
+AudioSource& AddJingle(Object& object, Sound sound);
+/// An effect that starts off, and switches itself off again `seconds` after each time it is switched on.
+Object& AddBurst(Object& parent, const std::string& name, Effect effect, Vec3 offset, float seconds);
