@@ -24,7 +24,6 @@ private:
         bool oneShot = false;
         float volume = 1;
         float elapsed = 0;  // seconds of the clip
-        bool sounded = false;
         std::unique_ptr<AudioBackend::Voice> voice;
 
         bool Loops() const { return !oneShot && source->loop; }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/core/object.h"
 #include "platform/navigation/navigation_backend.h"
 
@@ -36,11 +38,13 @@ private:
     void AfterMove(float seconds);
     void FollowObject();
     void Steer();
-    void Stand(float seconds);
+    void DropPath();
+    Vec3 OnGround(Vec3 onMesh) const;
 
     std::unique_ptr<CrowdMember> member;
     Vec3 destination, velocity;
-    Vec3 placedAt;  // where the agent last left its object
+    std::optional<Vec3> plannedFor;
+    Vec3 placedAt{infinity};  // where the agent last left its object
     float remainingDistance = 0;
-    bool pathPending = false, hasPath = false, planned = false;
+    bool pathPending = false, hasPath = false;
 };

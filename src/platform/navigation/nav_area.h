@@ -10,6 +10,9 @@ public:
     NavArea(std::string name, Bounds bounds, float clearance = 0.5f)
         : name(std::move(name)), bounds(bounds), clearance(clearance) {}
 
+    /// Whether agents walk on a collider, or round it.
+    static bool IsScenery(const Collider& collider);
+
     const std::string name;
     const Bounds bounds;  // in the world
     const float clearance;

@@ -16,7 +16,8 @@ struct NavGeometry {
 class CrowdMember {
 public:
     struct Steering {
-        float speed, acceleration, radius;
+        float speed;  // with none it stands still at once, and keeps its path
+        float acceleration, radius;
         bool avoidsOthers;
     };
 

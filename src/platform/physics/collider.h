@@ -48,8 +48,10 @@ private:
     void Refresh();
     void JoinBody();
     void LeaveBody();
-    Transform PoseInBody() const;
+    /// Notes where the collider sits on its dynamic body, and returns where that is in the world.
+    Transform FollowBody();
     bool IsSimulated() const;
+    bool IsBodyPart() const { return IsSimulated() && !trigger && !shape.mesh; }
 
     Shape shape;
     Vec3 centre;

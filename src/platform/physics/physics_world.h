@@ -32,6 +32,13 @@ private:
     friend class Engine;
     friend class RigidBody;
 
+    /// A trigger touch met on the way through a step.
+    struct Crossing {
+        Collider* mover;
+        FixtureHit hit;
+        float share;  // of the step
+    };
+
     /// Gives interpolated objects their true poses, for the components' step.
     void BeginStep();
     void Simulate();
@@ -40,7 +47,7 @@ private:
 
     /// Brings the backend up to date with what components have changed.
     void Refresh();
-    void SweepFastBody(RigidBody& body);
+    void Sweep(RigidBody& body, std::vector<Crossing>& crossings);
     void FindOverlaps();
     static bool CanTouch(const Collider& a, const Collider& b);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/core/object.h"
 #include "platform/physics/physics_backend.h"
 
@@ -64,6 +66,11 @@ private:
     friend class PhysicsWorld;
     friend class Touches;
 
+    /// What has been added for the next step.
+    struct Pushes {
+        Vec3 impulse, angularImpulse, velocityChange, spinChange;
+    };
+
     void OnEnable() override;
     void OnDisable() override;
     void OnMoved() override;
@@ -71,24 +78,26 @@ private:
     bool IsSimulated() const { return solverBody != nullptr; }
     void MatchSimulatedState();
     Transform Pose() const;
-
-    void Reshape();
-    void MeasureMass();
-    Vec3 FreeAxes() const;
-    Vec3 InverseInertia() const;
+    void Gather(Vec3& total, Vec3 amount);
+    void Wake();
     void BeforeSolve(Vec3 gravity);
     void AfterSolve();
 
-    void Show(const Transform& value);
+    void Reshape();
+    Vec3 Centroid() const;
+    Vec3 FreeAxes() const;
+    Vec3 InverseInertia() const;
+
     void ShowBetweenSteps(float fraction);
-    void PoseChanged();
+    void Show(const Transform& value);
+    void WriteToObject(Transform value);
 
     bool kinematic = false;
     Vec3 velocity, angularVelocity;
     Vec3 velocityBeforeStep;
-    Vec3 impulse, angularImpulse, velocityChange, spinChange;  // gathered for the next step
+    Pushes gathered;
     std::optional<Vec3> chosenCentre;
-    Vec3 centroid;
+    Vec3 partsCentre;  // the centre of mass that the solver's parts are laid out around
     Vec3 inertiaPerKilogram{1};
 
     std::unique_ptr<PhysicsBackend::Body> solverBody;

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <tuple>
 #include <vector>
 
 #include "platform/physics/contact.h"
+
+class RigidBody;
 
 /// Remembers which colliders touch, and tells their components when that begins, lasts and ends.
 class Touches {
@@ -29,9 +32,14 @@ public:
 private:
     enum class Stage { Begin, Stay, End };
 
+    struct Side {
+        Ref<Collider> collider;
+        Ref<RigidBody> body;
+    };
+
     struct Touch {
         std::pair<std::uint64_t, std::uint64_t> ids;
-        Ref<Collider> a, b;
+        Side a, b;
         Kind kind;
         Vec3 point, normal, relativeVelocity;
         bool begun = false, parted = false;
