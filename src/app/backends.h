@@ -8,6 +8,7 @@ struct BackendOptions {
     /// Where the save lives. With none, nothing is written.
     std::filesystem::path dataFolder;
     bool logToConsole = false;
+    bool sound = false;
 };
 
 /// The libraries that the game runs on, but for the window and what draws into it.

@@ -9,7 +9,7 @@ namespace {
 
 void Play() {
     Display display({});
-    Engine engine(MakeBackends({.dataFolder = UserDataFolder(), .logToConsole = true}), GameScenes(),
+    Engine engine(MakeBackends({.dataFolder = UserDataFolder(), .logToConsole = true, .sound = true}), GameScenes(),
                   std::random_device()());
     engine.pageOpener = [&](const std::string& address) {
         if (!display.GetWindow().OpenPage(address)) engine.Log().Warning("Could not open {}", address);

@@ -2,11 +2,16 @@
 
 #include <chrono>
 
+#include "platform/graphics/camera.h"
+
 Engine::Engine(Backends backends, std::vector<SceneEntry> scenes, std::uint64_t seed)
     : log(std::move(backends.logSink)),
       store(std::move(backends.preferenceFile), log),
       random(seed),
       ui(Font::Of(assets, std::move(backends.typeface))),
+      physics(std::move(backends.physics)),
+      navigation(std::move(backends.navigation)),
+      audio(std::move(backends.audio)),
       scene(*this, clock, std::move(scenes)) {}
 
 Engine::~Engine() {
@@ -25,22 +30,30 @@ void Engine::RunFrame(float realSeconds) {
     scene.Run(Phase::Frame);
     scene.scheduler.Run();
 
+    navigation.Update(clock.Delta());
     animation.Update(clock.Delta());
 
     scene.Run(Phase::AfterFrame);
     graphics.Advance(clock.Delta());
 
+    physics.EndFrame();
     scene.FreeDestroyed();
     if (scene.AdvanceLoad()) ChangeScene();
     store.Tick(realSeconds);
+
+    const Ref<Camera> listener = graphics.MainCamera();
+    audio.Update(clock.RealDelta(), listener ? listener->GetObject().World() : Transform{});
 }
 
 void Engine::RunSteps() {
     while (clock.NextStep()) {
         input.BeginStep();
+        physics.BeginStep();
         scene.Run(Phase::Step);
         animation.ApplyRootMotion();
+        physics.Simulate();
     }
+    physics.Interpolate(clock.StepFraction());
 }
 
 void Engine::ChangeScene() {

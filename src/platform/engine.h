@@ -4,9 +4,12 @@
 #include <memory>
 
 #include "platform/animation/animation_system.h"
+#include "platform/audio/audio_system.h"
 #include "platform/core/scene.h"
 #include "platform/graphics/graphics.h"
 #include "platform/input/input_state.h"
+#include "platform/navigation/navigation.h"
+#include "platform/physics/physics_world.h"
 #include "platform/store/preference_store.h"
 #include "platform/ui/ui_system.h"
 
@@ -15,6 +18,9 @@ struct Backends {
     DebugLog::Sink logSink;
     std::unique_ptr<PreferenceFile> preferenceFile;
     std::unique_ptr<Typeface> typeface;
+    std::unique_ptr<PhysicsBackend> physics;
+    std::unique_ptr<NavigationBackend> navigation;
+    std::unique_ptr<AudioBackend> audio;  // none for silence
 };
 
 /// Owns the scene and the systems around it, and runs them a frame at a time.
@@ -31,6 +37,9 @@ public:
     Assets& GetAssets() { return assets; }
     Graphics& GetGraphics() { return graphics; }
     AnimationSystem& Animation() { return animation; }
+    PhysicsWorld& Physics() { return physics; }
+    Navigation& GetNavigation() { return navigation; }
+    AudioSystem& Audio() { return audio; }
     InputState& Input() { return input; }
     UiSystem& GetUi() { return ui; }
     Clock& Time() { return clock; }
@@ -67,6 +76,9 @@ private:
     UiSystem ui;
     Graphics graphics;
     AnimationSystem animation;
+    PhysicsWorld physics;
+    Navigation navigation;
+    AudioSystem audio;
     Scene scene;
 
     float lastLoadTime = 0;

@@ -26,7 +26,8 @@ std::optional<FixtureHit> CastAgainstRoundedBox(const Fixture& fixture, const Ra
         if (gap <= closeEnough) {
             const Vec3 worldNormal = fixture.pose.rotation * Vec3(normal);
             const auto length = static_cast<float>(travelled);
-            return FixtureHit{&fixture, ray.origin + ray.direction * length - worldNormal * radius, worldNormal, length};
+            return FixtureHit{&fixture, ray.origin + ray.direction * length - worldNormal * radius, worldNormal,
+                              length};
         }
         const double closing = -glm::dot(normal, direction);
         if (closing <= 0) break;

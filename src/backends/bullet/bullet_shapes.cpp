@@ -29,7 +29,8 @@ std::unique_ptr<btCollisionShape> MakeCapsule(const Shape& shape) {
 
 std::unique_ptr<btCollisionShape> BulletShapes::Make(const Shape& shape) {
     if (shape.mesh && shape.mesh->indices.empty()) return std::make_unique<btEmptyShape>();
-    if (shape.mesh) return std::make_unique<btScaledBvhTriangleMeshShape>(&TreeOf(shape.mesh), ToBullet(shape.meshScale));
+    if (shape.mesh)
+        return std::make_unique<btScaledBvhTriangleMeshShape>(&TreeOf(shape.mesh), ToBullet(shape.meshScale));
     if (shape.IsBox()) return MakeBox(shape.core);
     if (shape.core == Vec3(0)) return std::make_unique<btSphereShape>(shape.radius);
     return MakeCapsule(shape);

@@ -67,8 +67,8 @@ private:
         if (buffer) return buffer;
         const AudioClip::Samples& samples = clip->GetSamples();
         alGenBuffers(1, &buffer);
-        alBufferData(buffer, AL_FORMAT_MONO_FLOAT32, samples.data(), static_cast<ALsizei>(samples.size() * sizeof(float)),
-                     AudioClip::sampleRate);
+        alBufferData(buffer, AL_FORMAT_MONO_FLOAT32, samples.data(),
+                     static_cast<ALsizei>(samples.size() * sizeof(float)), AudioClip::sampleRate);
         return buffer;
     }
 

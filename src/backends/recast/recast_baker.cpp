@@ -122,8 +122,11 @@ std::unique_ptr<dtNavMesh> BakeNavMesh(const NavGeometry& geometry) {
     BakeTiles(geometry, tiles);
 
     auto mesh = std::make_unique<dtNavMesh>();
-    const dtNavMeshParams params{{bounds.min.x, bounds.min.y, bounds.min.z}, tileSize, tileSize,
-                                 std::max(static_cast<int>(tiles.size()), 1), 4096};
+    const dtNavMeshParams params{{bounds.min.x, bounds.min.y, bounds.min.z},
+                                 tileSize,
+                                 tileSize,
+                                 std::max(static_cast<int>(tiles.size()), 1),
+                                 4096};
     mesh->init(&params);
     for (const Tile& tile : tiles)
         if (tile.data && dtStatusFailed(mesh->addTile(tile.data, tile.size, DT_TILE_FREE_DATA, 0, nullptr)))

@@ -13,6 +13,7 @@ Clock& Component::Time() const { return GetEngine().Time(); }
 Random& Component::Chance() const { return GetEngine().Chance(); }
 PreferenceStore& Component::Store() const { return GetEngine().Store(); }
 InputState& Component::Input() const { return GetEngine().Input(); }
+PhysicsWorld& Component::Physics() const { return GetEngine().Physics(); }
 DebugLog& Component::Log() const { return GetEngine().Log(); }
 
 void Component::SetEnabled(bool on) {

@@ -89,6 +89,7 @@ void NavAgent::AfterMove(float seconds) {
 }
 
 Vec3 NavAgent::OnGround(Vec3 onMesh) const {
-    const auto hit = Physics().Cast({onMesh + Axis::up * groundReach, -Axis::up}, 0, 2 * groundReach, NavArea::IsScenery);
+    const auto hit =
+        Physics().Cast({onMesh + Axis::up * groundReach, -Axis::up}, 0, 2 * groundReach, NavArea::IsScenery);
     return hit ? Vec3(onMesh.x, hit->point.y, onMesh.z) : onMesh;
 }

@@ -16,7 +16,8 @@ void AddPrism(std::span<const Vec2> outline, const Transform& pose, std::vector<
         const Vec2 a = outline[i], b = outline[(i + 1) % outline.size()];
         corners.insert(corners.end(), {at(a, -1), at(b, -1), at(b, 1), at(a, -1), at(b, 1), at(a, 1)});
         if (i == 0 || i + 1 == outline.size()) continue;
-        corners.insert(corners.end(), {at(outline[0], 1), at(a, 1), at(b, 1), at(outline[0], -1), at(b, -1), at(a, -1)});
+        corners.insert(corners.end(),
+                       {at(outline[0], 1), at(a, 1), at(b, 1), at(outline[0], -1), at(b, -1), at(a, -1)});
     }
 }
 

@@ -42,7 +42,8 @@ std::vector<Ref<Collider>> PhysicsWorld::OverlapSphere(Vec3 centre, float radius
     Refresh();
     std::vector<Ref<Collider>> found;
     const Fixture probe{.shape = Shape::Sphere(radius), .pose = {centre}};
-    for (const FixtureHit& hit : backend->Overlaps(probe, [&](const Fixture& other) { return layers.Has(other.layer); }))
+    for (const FixtureHit& hit :
+         backend->Overlaps(probe, [&](const Fixture& other) { return layers.Has(other.layer); }))
         found.push_back(hit.fixture->collider);
     std::ranges::sort(found, {}, [](const Ref<Collider>& collider) { return collider->id; });
     return found;

@@ -2,6 +2,7 @@
 #include "frontend/panel_manager.h"
 #include "gameplay/missions/mission_handler.h"
 #include "gameplay/world/systemmanager.h"
+#include "platform/audio/audio_source.h"
 #include "platform/engine.h"
 #include "scenes/wiring/wiring.h"
 #include "scenes/world/world.h"
