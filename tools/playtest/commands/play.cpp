@@ -1,6 +1,8 @@
 // Commands that do what a player does.
 
 #include "playtest/commands/commands.h"
+#include "playtest/pilots/looking.h"
+#include "playtest/pilots/pilot.h"
 
 namespace {
 
@@ -63,9 +65,21 @@ Step Focus(Words& words) {
     };
 }
 
+/// go NAME [DISTANCE]
+Step Go(Words& words) {
+    const std::string name = words.Word();
+    return [name, distance = words.OptionalNumber()](Session& session) {
+        Travel(session, {session.Find(name), distance});
+    };
+}
+
+Step Aim(Words& words) {
+    return [name = words.Word()](Session& session) { AimAt(session, session.Find(name)); };
+}
+
 }  // namespace
 
 CommandTable PlayCommands() {
-    return {{"wait", Wait}, {"press", Press}, {"release", Release}, {"tap", Tap},
-            {"drag", Drag}, {"key", Key},     {"focus", Focus}};
+    return {{"wait", Wait}, {"press", Press}, {"release", Release}, {"tap", Tap}, {"drag", Drag},
+            {"key", Key},   {"focus", Focus}, {"go", Go},           {"aim", Aim}};
 }
