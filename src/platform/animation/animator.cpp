@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/engine.h"
+#include "platform/physics/rigid_body.h"
 
 namespace {
 
@@ -49,7 +50,19 @@ bool Animator::IsPlaying(std::string_view state) const {
     return body.StateName() == state || overlay.StateName() == state;
 }
 
-void Animator::MoveBody() {}
+void Animator::MoveBody() {
+    const Ref<RigidBody> rigidBody = Get<RigidBody>();
+    if (!rigidBody) return;
+    // A jump must leave the ground in the very step that asks for it, or the next one takes it for a landing.
+    body.TakeTransition(parameters);
+    body.Weigh(parameters);
+
+    const Transform& world = GetObject().World();
+    Vec3 velocity = world.rotation * (body.Velocity() * world.scale * speed);
+    velocity.y = rigidBody->Velocity().y;
+    if (const float lift = body.TakeLift(); lift > 0) velocity.y = std::max(velocity.y, lift);
+    rigidBody->SetVelocity(velocity);
+}
 
 void Animator::Advance(float seconds) {
     if (seconds > 0) MeasureGroundSpeed(seconds);
