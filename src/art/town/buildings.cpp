@@ -11,7 +11,8 @@ namespace {
 /// A rectangle with a round top, standing on y = 0.
 std::vector<Vec2> Archway(float width, float height) {
     std::vector<Vec2> outline{{-width / 2, 0}, {width / 2, 0}};
-    for (const Vec2 point : Outline::Arc(width / 2, 0, 180, 6)) outline.emplace_back(point.x, point.y + height - width / 2);
+    for (const Vec2 point : Outline::Arc(width / 2, 0, 180, 6))
+        outline.emplace_back(point.x, point.y + height - width / 2);
     return outline;
 }
 
@@ -24,7 +25,11 @@ Transform OnWall(Vec3 size, int wall, float along, float height) {
 Model Walls(const HouseStyle& style) {
     const Vec3 size = style.size;
     Model walls;
-    walls.body.Extrude(Outline::RoundedRectangle({size.x, size.z}, 0.25f, 2), size.y).Turn(90, 0, 0).Move(0, size.y / 2, 0).Paint(style.wall).Crease(0.86f);
+    walls.body.Extrude(Outline::RoundedRectangle({size.x, size.z}, 0.25f, 2), size.y)
+        .Turn(90, 0, 0)
+        .Move(0, size.y / 2, 0)
+        .Paint(style.wall)
+        .Crease(0.86f);
     walls.detail.Box({size.x + 0.24f, 0.9f, size.z + 0.24f}, 0.12f).Paint(white).Crease(0.7f);
     walls.AddSolid({0, size.y / 2, 0}, size);
     return walls;
@@ -32,7 +37,8 @@ Model Walls(const HouseStyle& style) {
 
 void AddPlainWindows(Model& house, const HouseStyle& style, float height) {
     for (const int wall : {1, 3}) house.Add(Window(style.door), OnWall(style.size, wall, 0, height));
-    for (const float side : {-1, 1}) house.Add(Window(style.door), OnWall(style.size, 2, side * style.size.x / 4, height));
+    for (const float side : {-1, 1})
+        house.Add(Window(style.door), OnWall(style.size, 2, side * style.size.x / 4, height));
 }
 
 Model Porthole(float radius) {
@@ -46,13 +52,25 @@ Model ShopWindow(float width) {
     Model window;
     window.body.Extrude(Outline::RoundedRectangle({width + 0.3f, 2.1f}, 0.3f, 2), 0.2f).Paint(white);
     for (const float side : {-1, 1})
-        window.body.Polygon(Outline::RoundedRectangle({width / 2 - 0.05f, 1.8f}, 0.18f, 2)).Move(side * (width / 4 + 0.02f), 0, -0.12f).Paint(glass, 1).Gradient(blue, Lerp(glass, white, 0.5f));
+        window.body.Polygon(Outline::RoundedRectangle({width / 2 - 0.05f, 1.8f}, 0.18f, 2))
+            .Move(side * (width / 4 + 0.02f), 0, -0.12f)
+            .Paint(glass, 1)
+            .Gradient(blue, Lerp(glass, white, 0.5f));
     return window;
 }
 
 void AddCupcake(MeshBuilder& mesh) {
     mesh.Lathe({{0.75f, 0}, {1.1f, 1.1f}}, 12).Paint(teal).Crease();
-    mesh.Lathe({{1, 1}, {1.3f, 1.25f}, {1.1f, 1.6f}, {0.85f, 1.65f}, {0.9f, 1.9f}, {0.5f, 2.15f}, {0.45f, 2.35f}, {0, 2.5f}}, 12).Gradient(pink, white);
+    mesh.Lathe({{1, 1},
+                {1.3f, 1.25f},
+                {1.1f, 1.6f},
+                {0.85f, 1.65f},
+                {0.9f, 1.9f},
+                {0.5f, 2.15f},
+                {0.45f, 2.35f},
+                {0, 2.5f}},
+               12)
+        .Gradient(pink, white);
     mesh.Sphere(0.32f, 8).Move(0, 2.7f, 0).Paint(cherry, 0.9f);
 }
 
@@ -62,8 +80,12 @@ Model Window(Color shutters) {
     Model window;
     MeshBuilder& mesh = window.detail;
     mesh.Extrude(Archway(1.2f, 1.6f), 0.16f).Move(0, -0.8f, 0).Paint(white);
-    window.body.Polygon(Archway(0.96f, 1.36f)).Move(0, -0.68f, -0.1f).Paint(glass, 1).Gradient(blue, Lerp(glass, white, 0.5f));
-    for (const Vec2 bar : {Vec2(0.07f, 1.4f), Vec2(1, 0.07f)}) mesh.Polygon(Outline::Rectangle(bar)).Move(0, 0, -0.115f).Paint(white);
+    window.body.Polygon(Archway(0.96f, 1.36f))
+        .Move(0, -0.68f, -0.1f)
+        .Paint(glass, 1)
+        .Gradient(blue, Lerp(glass, white, 0.5f));
+    for (const Vec2 bar : {Vec2(0.07f, 1.4f), Vec2(1, 0.07f)})
+        mesh.Polygon(Outline::Rectangle(bar)).Move(0, 0, -0.115f).Paint(white);
     mesh.Box({0.36f, 1.15f, 0.1f}).Move(0.8f, -0.15f, 0).Paint(shutters).Mirror();
     mesh.Box({1.3f, 0.22f, 0.5f}).Move(0, -0.88f, -0.1f).Paint(shutters).Crease();
     mesh.Sphere({0.62f, 0.16f, 0.16f}, 5).Move(0, -0.75f, -0.22f).Paint(leaf);
@@ -87,10 +109,15 @@ Model Awning(float width, Color stripe) {
     const int stripes = static_cast<int>(width / 0.5f) | 1;
     const float half = width / stripes / 2;
     for (int i = 0; i < stripes; ++i) {
-        awning.body.Group([&] {
-            awning.body.Quad({-half, -0.7f, -1.4f}, {-half, 0, 0}, {half, 0, 0}, {half, -0.7f, -1.4f});
-            awning.body.Polygon(Outline::Arc(half, 180, 360, 4)).Move(0, -0.7f, -1.4f);
-        }).Move((2 * i + 1) * half - width / 2, 0, 0).Paint(i % 2 ? white : stripe).Copy().Flip();
+        awning.body
+            .Group([&] {
+                awning.body.Quad({-half, -0.7f, -1.4f}, {-half, 0, 0}, {half, 0, 0}, {half, -0.7f, -1.4f});
+                awning.body.Polygon(Outline::Arc(half, 180, 360, 4)).Move(0, -0.7f, -1.4f);
+            })
+            .Move((2 * i + 1) * half - width / 2, 0, 0)
+            .Paint(i % 2 ? white : stripe)
+            .Copy()
+            .Flip();
     }
     return awning;
 }
@@ -101,25 +128,40 @@ Model Roof(const HouseStyle& style, float rise) {
     const float pitch = glm::degrees(std::atan2(rise, half)), slope = std::hypot(rise, half) + 0.75f;
     Model roof;
     MeshBuilder &body = roof.body, &tiles = roof.detail;
-    body.Extrude({{-half, 0}, {half, 0}, {0, rise}}, size.x - 0.02f).Turn(0, 90, 0).Move(0, size.y, 0).Paint(style.wall);
+    body.Extrude({{-half, 0}, {half, 0}, {0, rise}}, size.x - 0.02f)
+        .Turn(0, 90, 0)
+        .Move(0, size.y, 0)
+        .Paint(style.wall);
 
     // Each side is laid out flat, hanging down from the ridge, and then tilted into place.
-    const auto tilt = [&](MeshBuilder::Piece side) { side.Turn(90 - pitch, 0, 0).Move(0, size.y + rise + 0.1f, 0).Copy().Turn(0, 180, 0); };
+    const auto tilt = [&](MeshBuilder::Piece side) {
+        side.Turn(90 - pitch, 0, 0).Move(0, size.y + rise + 0.1f, 0).Copy().Turn(0, 180, 0);
+    };
     tilt(body.Group([&] {
         body.Box({length, slope, 0.24f}).Move(0, -slope / 2, 0).Paint(white);
-        body.Polygon(Outline::Rectangle({length, slope})).Move(0, -slope / 2, -0.135f).Gradient(style.roof.Shaded(0.86f), style.roof);
+        body.Polygon(Outline::Rectangle({length, slope}))
+            .Move(0, -slope / 2, -0.135f)
+            .Gradient(style.roof.Shaded(0.86f), style.roof);
     }));
     tilt(tiles.Group([&] {
         const int columns = static_cast<int>(length / 1.1f), rows = 4;
         const float radius = length / columns / 2, course = slope / rows;
         std::vector<Vec2> edge{{length / 2, course}, {-length / 2, course}};
         for (int column = 0; column < columns; ++column)
-            for (const Vec2 point : Outline::Arc(radius, 180, 315, 3)) edge.emplace_back(point.x + (2 * column + 1) * radius - length / 2, point.y * 0.55f);
+            for (const Vec2 point : Outline::Arc(radius, 180, 315, 3))
+                edge.emplace_back(point.x + (2 * column + 1) * radius - length / 2, point.y * 0.55f);
         edge.emplace_back(length / 2, 0);
         for (int row = 1; row <= rows; ++row)
-            tiles.Polygon(edge).Turn(3, 0, 0).Move(0, -row * course, -0.22f).Gradient(Lerp(style.roof, white, 0.18f), style.roof.Shaded(0.84f));
+            tiles.Polygon(edge)
+                .Turn(3, 0, 0)
+                .Move(0, -row * course, -0.22f)
+                .Gradient(Lerp(style.roof, white, 0.18f), style.roof.Shaded(0.84f));
     }));
-    body.Cylinder(0.24f, length + 0.1f, 6).Move(0, -length / 2 - 0.05f, 0).Turn(0, 0, 90).Move(0, size.y + rise + 0.22f, 0).Paint(white);
+    body.Cylinder(0.24f, length + 0.1f, 6)
+        .Move(0, -length / 2 - 0.05f, 0)
+        .Turn(0, 0, 90)
+        .Move(0, size.y + rise + 0.22f, 0)
+        .Paint(white);
     return roof;
 }
 
@@ -143,7 +185,8 @@ Model TownHouse(const HouseStyle& style) {
     house.Add(Roof({style.wall, style.roof, style.door, {size.z, size.y, size.x}}, 3.1f), At({}, 90));
     house.detail.Box({size.x + 0.16f, 0.2f, size.z + 0.16f}).Move(0, 3.3f, 0).Paint(white);
     house.Add(Door(style.door), OnWall(size, 0, -1.5f, 0));
-    for (const Vec2 at : {Vec2(1.5f, 1.8f), Vec2(1.5f, 4.9f), Vec2(-1.5f, 4.9f)}) house.Add(Window(style.door), OnWall(size, 0, at.x, at.y));
+    for (const Vec2 at : {Vec2(1.5f, 1.8f), Vec2(1.5f, 4.9f), Vec2(-1.5f, 4.9f)})
+        house.Add(Window(style.door), OnWall(size, 0, at.x, at.y));
     for (const int wall : {0, 2}) house.Add(Porthole(0.5f), OnWall(size, wall, 0, size.y + 1.1f));
     AddPlainWindows(house, tall, 4.9f);
     for (const int wall : {1, 2, 3}) house.Add(Porthole(0.55f), OnWall(size, wall, 0, 1.9f));
@@ -188,7 +231,8 @@ Model ClockTower() {
     Model tower = Walls(style);
     MeshBuilder& mesh = tower.body;
     for (const float height : {3.4f, 7.2f, 11.0f}) mesh.Box({4.7f, 0.36f, 4.7f}, 0.12f).Move(0, height, 0).Paint(white);
-    mesh.Lathe({{0, 11.1f}, {3.2f, 11.1f}, {3.2f, 11.3f}, {1.7f, 12.8f}, {0.6f, 15}, {0, 17}}, 12).Gradient(style.roof.Shaded(0.85f), mint);
+    mesh.Lathe({{0, 11.1f}, {3.2f, 11.1f}, {3.2f, 11.3f}, {1.7f, 12.8f}, {0.6f, 15}, {0, 17}}, 12)
+        .Gradient(style.roof.Shaded(0.85f), mint);
     mesh.Extrude(Outline::Star(0.8f, 0.4f), 0.24f, 0.08f).Move(0, 17.3f, 0).Paint(gold, 0.8f);
     tower.Add(Door(style.door), OnWall(style.size, 0, 0, 0));
 
@@ -196,8 +240,12 @@ Model ClockTower() {
     dial.body.Torus(1.35f, 0.13f, 14, 4).Turn(90, 0, 0).Paint(gold, 0.6f);
     dial.body.Polygon(Outline::Circle(1.35f, 14)).Move(0, 0, -0.04f).Paint(white);
     for (const Vec2 hand : {Vec2(1.05f, -60), Vec2(0.75f, 55)})
-        dial.body.Polygon({{-0.11f, 0}, {0, -0.16f}, {0.11f, 0}, {0, hand.x}}).Turn(0, 0, hand.y).Move(0, 0, -0.08f).Paint(ink);
-    for (const Vec2 hour : Outline::Circle(1.08f, 12)) dial.detail.Polygon(Outline::Circle(0.07f, 4)).Move(hour.x, hour.y, -0.07f).Paint(pink);
+        dial.body.Polygon({{-0.11f, 0}, {0, -0.16f}, {0.11f, 0}, {0, hand.x}})
+            .Turn(0, 0, hand.y)
+            .Move(0, 0, -0.08f)
+            .Paint(ink);
+    for (const Vec2 hour : Outline::Circle(1.08f, 12))
+        dial.detail.Polygon(Outline::Circle(0.07f, 4)).Move(hour.x, hour.y, -0.07f).Paint(pink);
     for (int wall = 0; wall < 4; ++wall) {
         tower.Add(dial, OnWall(style.size, wall, 0, 9.1f));
         tower.Add(Window(style.door), OnWall(style.size, wall, 0, 5.4f));

@@ -16,11 +16,15 @@ void AddLegs(MeshBuilder& mesh, Vec2 spread, float height, Color color) {
 
 /// A flat panel on a front that faces -z.
 MeshBuilder::Piece AddPanel(MeshBuilder& mesh, Vec2 size, Vec3 centre, Color color, float gloss = 0) {
-    return mesh.Polygon(Outline::RoundedRectangle(size, std::min(size.x, size.y) * 0.2f, 2)).Move(centre).Paint(color, gloss);
+    return mesh.Polygon(Outline::RoundedRectangle(size, std::min(size.x, size.y) * 0.2f, 2))
+        .Move(centre)
+        .Paint(color, gloss);
 }
 
 void AddTap(MeshBuilder& mesh, Vec3 foot) {
-    mesh.Sweep(Outline::Spline({{0, 0, 0}, {0, 0.22f, 0}, {0, 0.3f, -0.12f}, {0, 0.2f, -0.22f}}, 2), 0.03f, 5).Move(foot).Paint(gold, 0.9f);
+    mesh.Sweep(Outline::Spline({{0, 0, 0}, {0, 0.22f, 0}, {0, 0.3f, -0.12f}, {0, 0.2f, -0.22f}}, 2), 0.03f, 5)
+        .Move(foot)
+        .Paint(gold, 0.9f);
 }
 
 }  // namespace
@@ -57,7 +61,9 @@ Model KitchenCounter() {
     mesh.Patch(Outline::RoundedRectangle({1, 0.55f}, 0.15f, 2)).Move(-1.2f, 0.89f, -0.05f).Paint(water, 1);
     AddTap(mesh, {-1.2f, 0.88f, 0.32f});
     mesh.Patch(Outline::Circle(0.24f, 10)).Move(1.05f, 0.89f, 0).Paint(ink).Copy().Move(0.6f, 0, 0);
-    mesh.Lathe({{0.2f, 0}, {0.26f, 0.12f}, {0.18f, 0.3f}, {0.03f, 0.35f}, {0.05f, 0.42f}, {0, 0.45f}}, 9).Move(1.05f, 0.89f, 0).Paint(cherry, 0.7f);
+    mesh.Lathe({{0.2f, 0}, {0.26f, 0.12f}, {0.18f, 0.3f}, {0.03f, 0.35f}, {0.05f, 0.42f}, {0, 0.45f}}, 9)
+        .Move(1.05f, 0.89f, 0)
+        .Paint(cherry, 0.7f);
     return counter;
 }
 
@@ -65,7 +71,8 @@ Model Fridge() {
     Model fridge;
     fridge.AddBlock({}, {1.15f, 2, 0.95f}, sky, 0.16f);
     AddPanel(fridge.detail, {1, 0.025f}, {0, 1.3f, -0.485f}, blue);
-    for (const float height : {1.0f, 1.55f}) fridge.detail.Box({0.06f, 0.3f, 0.1f}).Move(-0.34f, height, -0.5f).Paint(white);
+    for (const float height : {1.0f, 1.55f})
+        fridge.detail.Box({0.06f, 0.3f, 0.1f}).Move(-0.34f, height, -0.5f).Paint(white);
     fridge.detail.Polygon(Outline::Star(0.13f, 0.06f)).Move(0.15f, 1.6f, -0.485f).Paint(gold);
     return fridge;
 }
@@ -78,7 +85,8 @@ Model Shelves(Color paint) {
     shelves.AddBlock({}, {1.9f, tableHeight, 0.7f}, paint);
     mesh.Box({0.08f, 1.4f, 0.4f}).Move(0.91f, 1.4f, 0.12f).Paint(white).Mirror();
     for (const float height : {1.45f, 2.1f}) mesh.Box({1.95f, 0.07f, 0.44f}).Move(0, height, 0.12f).Paint(white);
-    for (int i = 0; i < 5; ++i) mesh.Cylinder(0.11f, 0.26f + i % 2 * 0.1f, 6, 0.04f).Move(i * 0.33f - 0.66f, 1.48f, 0.1f).Paint(jars[i], 0.6f);
+    for (int i = 0; i < 5; ++i)
+        mesh.Cylinder(0.11f, 0.26f + i % 2 * 0.1f, 6, 0.04f).Move(i * 0.33f - 0.66f, 1.48f, 0.1f).Paint(jars[i], 0.6f);
     AddPanel(mesh, {0.78f, 0.48f}, {0.44f, 0.35f, -0.36f}, white).Mirror();
     return shelves;
 }
@@ -90,7 +98,11 @@ Model Sofa(Color cloth) {
     sofa.AddBlock({0, 0, 0.42f}, {2.6f, 1.1f, 0.36f}, cloth, 0.17f);
     mesh.Box({0.36f, 0.72f, 1.1f}, 0.17f).Move(1.3f, 0.36f, 0).Paint(cloth).Crease().Mirror();
     mesh.Box({1.1f, 0.22f, 0.8f}, 0.1f).Move(0.56f, 0.42f, -0.12f).Paint(Lerp(cloth, white, 0.4f)).Mirror();
-    mesh.Extrude(Outline::Heart(0.55f, 12), 0.18f, 0.06f).Turn(18, 15, 0).Move(0.75f, 0.75f, 0.1f).Paint(butter).Mirror();
+    mesh.Extrude(Outline::Heart(0.55f, 12), 0.18f, 0.06f)
+        .Turn(18, 15, 0)
+        .Move(0.75f, 0.75f, 0.1f)
+        .Paint(butter)
+        .Mirror();
     return sofa;
 }
 
@@ -116,7 +128,12 @@ Model FloorLamp() {
 Model PottedPlant() {
     Model plant;
     plant.detail.Lathe({{0.2f, 0}, {0.3f, 0.42f}, {0.34f, 0.44f}, {0.32f, 0.54f}, {0, 0.5f}}, 8).Paint(coral).Crease();
-    for (int i = 0; i < 5; ++i) plant.detail.Sphere({0.15f, 0.45f, 0.05f}, 5).Move(0, 0.4f, 0).Turn(24, i * 72, 0).Move(0, 0.48f, 0).Gradient(pine, lime);
+    for (int i = 0; i < 5; ++i)
+        plant.detail.Sphere({0.15f, 0.45f, 0.05f}, 5)
+            .Move(0, 0.4f, 0)
+            .Turn(24, i * 72, 0)
+            .Move(0, 0.48f, 0)
+            .Gradient(pine, lime);
     plant.AddPost({}, 0.3f, 1);
     return plant;
 }
@@ -125,7 +142,10 @@ Model Rug(Vec2 size, Color outer, Color inner) {
     Model rug;
     int ring = 0;
     for (const Color color : {outer, white, inner}) {
-        rug.detail.Patch(Outline::Circle(0.5f - ring * 0.06f, 20)).Scale({size.x, 1, size.y}).Move(0, 0.01f + ring * 0.006f, 0).Paint(color);
+        rug.detail.Patch(Outline::Circle(0.5f - ring * 0.06f, 20))
+            .Scale({size.x, 1, size.y})
+            .Move(0, 0.01f + ring * 0.006f, 0)
+            .Paint(color);
         ++ring;
     }
     return rug;
@@ -143,9 +163,14 @@ Model Bathtub() {
     Model tub;
     MeshBuilder& mesh = tub.detail;
     AddLegs(mesh, {1.3f, 0.55f}, 0.25f, gold);
-    mesh.Lathe({{0, 0.12f}, {0.42f, 0.16f}, {0.56f, 0.45f}, {0.58f, 0.7f}, {0.65f, 0.76f}, {0.56f, 0.8f}, {0.5f, 0.6f}}, 14).Scale({1.9f, 1, 1}).Paint(white, 0.7f).Crease(0.85f);
+    mesh.Lathe({{0, 0.12f}, {0.42f, 0.16f}, {0.56f, 0.45f}, {0.58f, 0.7f}, {0.65f, 0.76f}, {0.56f, 0.8f}, {0.5f, 0.6f}},
+               14)
+        .Scale({1.9f, 1, 1})
+        .Paint(white, 0.7f)
+        .Crease(0.85f);
     mesh.Patch(Outline::Circle(0.53f, 14)).Scale({1.9f, 1, 1}).Move(0, 0.66f, 0).Paint(water, 1);
-    for (int i = 0; i < 6; ++i) mesh.Sphere(0.11f + i % 3 * 0.04f, 6).Move(0.3f + i * 0.1f, 0.72f, Sin(i * 130) * 0.22f).Paint(white, 0.8f);
+    for (int i = 0; i < 6; ++i)
+        mesh.Sphere(0.11f + i % 3 * 0.04f, 6).Move(0.3f + i * 0.1f, 0.72f, Sin(i * 130) * 0.22f).Paint(white, 0.8f);
     AddTap(mesh, {0, 0.78f, 0.56f});
     tub.Add(Street::Duck(), At({-0.4f, 0.62f, 0}, -40, 0.7f));
     tub.AddSolid({0, 0.4f, 0}, {2.2f, 0.8f, 1.15f});
@@ -154,7 +179,11 @@ Model Bathtub() {
 
 Model Washstand() {
     Model stand;
-    stand.detail.Lathe({{0.25f, 0}, {0.13f, 0.2f}, {0.14f, 0.55f}, {0.44f, 0.72f}, {0.46f, 0.84f}, {0.38f, 0.84f}, {0, 0.7f}}, 10).Paint(white, 0.7f).Crease();
+    stand.detail
+        .Lathe({{0.25f, 0}, {0.13f, 0.2f}, {0.14f, 0.55f}, {0.44f, 0.72f}, {0.46f, 0.84f}, {0.38f, 0.84f}, {0, 0.7f}},
+               10)
+        .Paint(white, 0.7f)
+        .Crease();
     AddTap(stand.detail, {0, 0.82f, 0.36f});
     stand.detail.Torus(0.42f, 0.05f, 12, 4).Turn(90, 0, 0).Move(0, 1.65f, 0.46f).Paint(gold, 0.7f);
     stand.detail.Polygon(Outline::Circle(0.42f, 12)).Move(0, 1.65f, 0.45f).Paint(glass, 1).Gradient(glass, white);
@@ -166,10 +195,16 @@ Model Crib() {
     Model crib;
     MeshBuilder& mesh = crib.detail;
     mesh.Box({1.5f, 0.2f, 0.85f}, 0.07f).Move(0, 0.36f, 0).Paint(sky);
-    mesh.Extrude(Outline::RoundedRectangle({0.95f, 1.05f}, 0.25f), 0.08f).Turn(0, 90, 0).Move(0.78f, 0.52f, 0).Paint(white).Crease().Mirror();
+    mesh.Extrude(Outline::RoundedRectangle({0.95f, 1.05f}, 0.25f), 0.08f)
+        .Turn(0, 90, 0)
+        .Move(0.78f, 0.52f, 0)
+        .Paint(white)
+        .Crease()
+        .Mirror();
     for (const float z : {-0.43f, 0.43f}) {
         mesh.Box({1.5f, 0.06f, 0.06f}).Move(0, 0.85f, z).Paint(blush);
-        for (int bar = -3; bar <= 3; ++bar) mesh.Lathe({{0.02f, 0.3f}, {0.02f, 0.85f}}, 4).Move(bar * 0.19f, 0, z).Paint(white);
+        for (int bar = -3; bar <= 3; ++bar)
+            mesh.Lathe({{0.02f, 0.3f}, {0.02f, 0.85f}}, 4).Move(bar * 0.19f, 0, z).Paint(white);
     }
     crib.AddSolid({0, 0.23f, 0}, {1.6f, 0.46f, 0.9f});
     return crib;
@@ -186,8 +221,12 @@ Model Bed() {
 
 Model Tent() {
     Model tent;
-    Street::AddStripedCanopy(tent.detail, {{1.25f, 0}, {1.15f, 1.45f}, {1.3f, 1.42f}, {0.5f, 2}, {0, 2.6f}}, 12, violet, cream);
-    tent.detail.Polygon({{-0.52f, 0}, {0.52f, 0}, {0.3f, 0.8f}, {0, 1.35f}, {-0.3f, 0.8f}}).Turn(4, 0, 0).Move(0, 0, -1.27f).Gradient(ink, violet.Shaded(0.6f));
+    Street::AddStripedCanopy(tent.detail, {{1.25f, 0}, {1.15f, 1.45f}, {1.3f, 1.42f}, {0.5f, 2}, {0, 2.6f}}, 12, violet,
+                             cream);
+    tent.detail.Polygon({{-0.52f, 0}, {0.52f, 0}, {0.3f, 0.8f}, {0, 1.35f}, {-0.3f, 0.8f}})
+        .Turn(4, 0, 0)
+        .Move(0, 0, -1.27f)
+        .Gradient(ink, violet.Shaded(0.6f));
     tent.detail.Extrude(Outline::Star(0.22f, 0.1f), 0.06f).Move(0, 2.7f, 0).Paint(gold, 0.7f);
     tent.AddPost({}, 1.05f, 2.2f);
     return tent;
@@ -200,7 +239,8 @@ Model Piano() {
     mesh.Box({1.7f, 0.16f, 0.45f}, 0.05f).Move(0, 0.6f, -0.28f).Paint(cherry, 0.5f);
     for (int key = 0; key < 10; ++key) {
         mesh.Patch(Outline::Rectangle({0.135f, 0.34f})).Move(key * 0.15f - 0.675f, 0.69f, -0.29f).Paint(white);
-        if (key % 7 != 2 && key % 7 != 6 && key < 9) mesh.Box({0.07f, 0.05f, 0.2f}).Move(key * 0.15f - 0.6f, 0.71f, -0.21f).Paint(ink);
+        if (key % 7 != 2 && key % 7 != 6 && key < 9)
+            mesh.Box({0.07f, 0.05f, 0.2f}).Move(key * 0.15f - 0.6f, 0.71f, -0.21f).Paint(ink);
     }
     AddPanel(mesh, {0.6f, 0.38f}, {0, 1, -0.11f}, cream);
     return piano;
@@ -216,7 +256,17 @@ Model CatBasket() {
 
 Model Pedestal(Color paint) {
     Model pedestal;
-    pedestal.detail.Lathe({{0.4f, 0}, {0.34f, 0.12f}, {0.16f, 0.22f}, {0.16f, 0.5f}, {0.42f, 0.62f}, {0.42f, tableHeight}, {0.42f, tableHeight}, {0, tableHeight}}, 10).Gradient(paint, white);
+    pedestal.detail
+        .Lathe({{0.4f, 0},
+                {0.34f, 0.12f},
+                {0.16f, 0.22f},
+                {0.16f, 0.5f},
+                {0.42f, 0.62f},
+                {0.42f, tableHeight},
+                {0.42f, tableHeight},
+                {0, tableHeight}},
+               10)
+        .Gradient(paint, white);
     pedestal.AddSolid({0, tableHeight / 2, 0}, {0.55f, tableHeight, 0.55f});
     return pedestal;
 }

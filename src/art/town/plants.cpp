@@ -23,7 +23,8 @@ Model RoundTree(Color crown) {
         tree.detail.Sphere({1.55f, 1.4f, 1.55f}, 10).Move(0, 3.9f, 0);
         for (const float angle : {0, 125, 235})
             tree.detail.Sphere({1.1f, 0.95f, 1.1f}, 8).Move(0, 3.05f + angle / 900, 1.05f).Turn(0, angle, 0);
-    }), crown);
+    }),
+                crown);
     PaintLeaves(tree.distant.Sphere({1.9f, 1.6f, 1.9f}, 7).Move(0, 3.7f, 0), crown);
     tree.AddPost({}, 0.3f, 3);
     return tree;
@@ -34,8 +35,11 @@ Model Pine() {
     tree.detail.Lathe({{0.34f, 0}, {0.2f, 1.5f}}, 6).Paint(bark).Crease();
     PaintLeaves(tree.detail.Group([&] {
         for (const float tier : {0, 1, 2})
-            tree.detail.Lathe({{0, 0.1f}, {1.55f, 0}, {1.65f, 0.25f}, {0, 2.5f}}, 8).Scale(1 - tier * 0.2f).Move(0, 1.3f + tier * 1.3f, 0);
-    }), pine);
+            tree.detail.Lathe({{0, 0.1f}, {1.55f, 0}, {1.65f, 0.25f}, {0, 2.5f}}, 8)
+                .Scale(1 - tier * 0.2f)
+                .Move(0, 1.3f + tier * 1.3f, 0);
+    }),
+                pine);
     PaintLeaves(tree.distant.Lathe({{0, 0}, {0.3f, 1.1f}, {1.7f, 1.3f}, {0, 5.6f}}, 6), pine);
     tree.AddPost({}, 0.3f, 3);
     return tree;
@@ -46,9 +50,14 @@ Model Bush(Color leaves, Color blossom) {
     PaintLeaves(bush.detail.Group([&] {
         bush.detail.Sphere({0.7f, 0.62f, 0.7f}, 8).Move(0, 0.42f, 0);
         bush.detail.Sphere(0.45f, 7).Move(0.6f, 0.26f, 0.1f).Mirror();
-    }), leaves);
+    }),
+                leaves);
     for (int i = 0; i < 7; ++i)
-        bush.detail.Polygon(Outline::Circle(0.085f, 5)).Move(0, 0, -0.69f).Turn(18 + i % 3 * 22, i * 103, 0).Move(0, 0.38f, 0).Paint(blossom);
+        bush.detail.Polygon(Outline::Circle(0.085f, 5))
+            .Move(0, 0, -0.69f)
+            .Turn(18 + i % 3 * 22, i * 103, 0)
+            .Move(0, 0.38f, 0)
+            .Paint(blossom);
     bush.AddPost({}, 0.55f, 1.1f);
     return bush;
 }
@@ -61,13 +70,17 @@ Model Hedge(float length) {
 }
 
 MeshBuilder::Piece AddFlower(MeshBuilder& mesh, Color petals, float height) {
-    return mesh.Group([&] {
-        mesh.Lathe({{0.07f, 0}, {0, 1}}, 3).Paint(leaf);
-        mesh.Group([&] {
-            mesh.Polygon(Outline::Star(0.36f, 0.25f)).Paint(petals);
-            mesh.Polygon(Outline::Circle(0.12f, 5)).Move(0, 0, -0.02f).Paint(petals == gold ? orange : gold);
-        }).Turn(78, 0, 0).Move(0, 0.97f, 0);
-    }).Scale(height);
+    return mesh
+        .Group([&] {
+            mesh.Lathe({{0.07f, 0}, {0, 1}}, 3).Paint(leaf);
+            mesh.Group([&] {
+                    mesh.Polygon(Outline::Star(0.36f, 0.25f)).Paint(petals);
+                    mesh.Polygon(Outline::Circle(0.12f, 5)).Move(0, 0, -0.02f).Paint(petals == gold ? orange : gold);
+                })
+                .Turn(78, 0, 0)
+                .Move(0, 0.97f, 0);
+        })
+        .Scale(height);
 }
 
 Model FlowerPatch(Color petals) {
@@ -81,11 +94,15 @@ Model FlowerPatch(Color petals) {
 
 Model FlowerBed(float radius, Color first, Color second) {
     Model bed;
-    bed.body.Lathe({{radius + 0.16f, 0}, {radius + 0.1f, 0.3f}, {radius - 0.08f, 0.3f}, {radius - 0.12f, 0.2f}}, 12).Paint(white).Crease();
+    bed.body.Lathe({{radius + 0.16f, 0}, {radius + 0.1f, 0.3f}, {radius - 0.08f, 0.3f}, {radius - 0.12f, 0.2f}}, 12)
+        .Paint(white)
+        .Crease();
     bed.body.Lathe({{radius, 0.2f}, {0, 0.42f}}, 12).Gradient(pine, leaf);
     const int count = static_cast<int>(radius * radius * 8);
     for (int i = 0; i < count; ++i)
-        AddFlower(bed.detail, i % 2 ? first : second, 0.42f + i % 3 * 0.05f).Turn(0, i * 70, 0).Move(Seed(i, count) * (radius - 0.2f) + Axis::up * 0.2f);
+        AddFlower(bed.detail, i % 2 ? first : second, 0.42f + i % 3 * 0.05f)
+            .Turn(0, i * 70, 0)
+            .Move(Seed(i, count) * (radius - 0.2f) + Axis::up * 0.2f);
     for (const float angle : {0, 45}) bed.AddSolid({0, 0.2f, 0}, {radius * 1.6f, 0.4f, radius * 1.6f}, Yaw(angle));
     return bed;
 }
@@ -95,7 +112,8 @@ Model Toadstool() {
     MeshBuilder& mesh = toadstool.detail;
     mesh.Lathe({{0.2f, 0}, {0.22f, 0.15f}, {0.14f, 0.5f}}, 7).Paint(cream).Crease();
     mesh.Lathe({{0, 0.48f}, {0.5f, 0.42f}, {0.48f, 0.58f}, {0.3f, 0.78f}, {0, 0.85f}}, 10).Paint(cherry, 0.4f);
-    for (int i = 0; i < 5; ++i) mesh.Polygon(Outline::Circle(0.075f, 6)).Turn(48, 0, 0).Move(0, 0.69f, -0.395f).Turn(0, i * 72, 0).Paint(white);
+    for (int i = 0; i < 5; ++i)
+        mesh.Polygon(Outline::Circle(0.075f, 6)).Turn(48, 0, 0).Move(0, 0.69f, -0.395f).Turn(0, i * 72, 0).Paint(white);
     toadstool.AddPost({}, 0.35f, 0.8f);
     return toadstool;
 }

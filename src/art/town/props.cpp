@@ -10,7 +10,8 @@ namespace {
 constexpr Color crust = Color::Hex(0xdf9a4e);
 
 void Apple(MeshBuilder& mesh) {
-    mesh.Lathe({{0, 0.03f}, {0.08f, 0}, {0.16f, 0.1f}, {0.17f, 0.2f}, {0.1f, 0.29f}, {0, 0.25f}}, 9).Paint(cherry, 0.7f);
+    mesh.Lathe({{0, 0.03f}, {0.08f, 0}, {0.16f, 0.1f}, {0.17f, 0.2f}, {0.1f, 0.29f}, {0, 0.25f}}, 9)
+        .Paint(cherry, 0.7f);
     mesh.Lathe({{0.012f, 0.25f}, {0.016f, 0.36f}}, 4).Paint(cocoa);
     mesh.Sphere({0.07f, 0.015f, 0.035f}, 5).Turn(0, 0, 25).Move(0.07f, 0.34f, 0).Paint(lime);
 }
@@ -34,7 +35,8 @@ void Cheese(MeshBuilder& mesh) {
 void WaterMelon(MeshBuilder& mesh) {
     mesh.Extrude(Outline::Arc(0.27f, 180, 360, 7), 0.1f).Paint(leaf);
     mesh.Extrude(Outline::Arc(0.23f, 180, 360, 7), 0.115f).Move(0, 0.008f, 0).Paint(Lerp(cherry, pink, 0.4f), 0.5f);
-    for (const Vec2 seed : Outline::Arc(0.13f, 210, 330, 3)) mesh.Box({0.018f, 0.035f, 0.125f}).Move(seed.x, seed.y, 0).Paint(ink);
+    for (const Vec2 seed : Outline::Arc(0.13f, 210, 330, 3))
+        mesh.Box({0.018f, 0.035f, 0.125f}).Move(seed.x, seed.y, 0).Paint(ink);
 }
 
 void Pizza(MeshBuilder& mesh) {
@@ -45,10 +47,11 @@ void Pizza(MeshBuilder& mesh) {
 
 void Chicken(MeshBuilder& mesh) {
     mesh.Group([&] {
-        mesh.Lathe({{0, 0}, {0.11f, 0.05f}, {0.13f, 0.15f}, {0.04f, 0.31f}}, 8).Paint(crust, 0.5f);
-        mesh.Lathe({{0.028f, 0.28f}, {0.028f, 0.42f}}, 5).Paint(white);
-        mesh.Sphere(0.042f, 5).Move(0.028f, 0.43f, 0).Paint(white).Mirror();
-    }).Turn(0, 0, 78);
+            mesh.Lathe({{0, 0}, {0.11f, 0.05f}, {0.13f, 0.15f}, {0.04f, 0.31f}}, 8).Paint(crust, 0.5f);
+            mesh.Lathe({{0.028f, 0.28f}, {0.028f, 0.42f}}, 5).Paint(white);
+            mesh.Sphere(0.042f, 5).Move(0.028f, 0.43f, 0).Paint(white).Mirror();
+        })
+        .Turn(0, 0, 78);
 }
 
 void Burger(MeshBuilder& mesh) {
@@ -60,7 +63,8 @@ void Burger(MeshBuilder& mesh) {
 
 void Bread(MeshBuilder& mesh) {
     mesh.Sphere({0.27f, 0.11f, 0.13f}, 9).Gradient(butter, crust);
-    for (const float x : {-0.11f, 0.0f, 0.11f}) mesh.Sphere({0.02f, 0.03f, 0.08f}, 4).Turn(0, 25, 0).Move(x, 0.088f, 0).Paint(cream);
+    for (const float x : {-0.11f, 0.0f, 0.11f})
+        mesh.Sphere({0.02f, 0.03f, 0.08f}, 4).Turn(0, 25, 0).Move(x, 0.088f, 0).Paint(cream);
 }
 
 void Biscuit(MeshBuilder& mesh) {
@@ -70,13 +74,15 @@ void Biscuit(MeshBuilder& mesh) {
 
 void Banana(MeshBuilder& mesh) {
     mesh.Sweep(Outline::Spline({{-0.24f, 0.14f, 0}, {-0.11f, 0, 0}, {0.1f, 0, 0}, {0.25f, 0.17f, 0}}, 2),
-               [](float t) { return 0.062f * std::sqrt(std::max(Sin(t * 180), 0.0f)); }).Paint(gold, 0.3f);
+               [](float t) { return 0.062f * std::sqrt(std::max(Sin(t * 180), 0.0f)); })
+        .Paint(gold, 0.3f);
     mesh.Sphere(0.022f, 4).Move(0.25f, 0.17f, 0).Paint(cocoa);
 }
 
 void Vase(MeshBuilder& mesh) {
     mesh.Lathe({{0, 0}, {0.1f, 0}, {0.17f, 0.15f}, {0.06f, 0.34f}, {0.1f, 0.42f}, {0, 0.38f}}, 9).Paint(blue, 0.8f);
-    for (const float angle : {0, 120, 240}) Plants::AddFlower(mesh, angle == 0 ? gold : pink, 0.28f).Turn(22, angle, 0).Move(0, 0.37f, 0);
+    for (const float angle : {0, 120, 240})
+        Plants::AddFlower(mesh, angle == 0 ? gold : pink, 0.28f).Turn(22, angle, 0).Move(0, 0.37f, 0);
 }
 
 void Remote(MeshBuilder& mesh) {
@@ -95,18 +101,23 @@ void Books(MeshBuilder& mesh) {
     int level = 0;
     for (const Color cover : {teal, coral, gold, violet}) {
         mesh.Group([&] {
-            mesh.Box({0.5f, 0.12f, 0.38f}).Paint(cover);
-            mesh.Box({0.51f, 0.07f, 0.36f}).Move(0, 0, -0.015f).Paint(white);
-        }).Turn(0, Sin(level * 110) * 16, 0).Move(0, level * 0.12f, 0);
+                mesh.Box({0.5f, 0.12f, 0.38f}).Paint(cover);
+                mesh.Box({0.51f, 0.07f, 0.36f}).Move(0, 0, -0.015f).Paint(white);
+            })
+            .Turn(0, Sin(level * 110) * 16, 0)
+            .Move(0, level * 0.12f, 0);
         ++level;
     }
 }
 
-void BeachBall(MeshBuilder& mesh) { Street::AddStripedCanopy(mesh, Outline::Arc(0.26f, -90, 90, 6), 10, cherry, white); }
+void BeachBall(MeshBuilder& mesh) {
+    Street::AddStripedCanopy(mesh, Outline::Arc(0.26f, -90, 90, 6), 10, cherry, white);
+}
 
 void ToyBlock(MeshBuilder& mesh) {
     mesh.Box(Vec3(0.42f), 0.05f).Paint(teal, 0.3f);
-    for (const float angle : {0, 90, 180, 270}) mesh.Polygon(Outline::Star(0.15f, 0.07f)).Move(0, 0, -0.215f).Turn(0, angle, 0).Paint(butter);
+    for (const float angle : {0, 90, 180, 270})
+        mesh.Polygon(Outline::Star(0.15f, 0.07f)).Move(0, 0, -0.215f).Turn(0, angle, 0).Paint(butter);
 }
 
 void Present(MeshBuilder& mesh) {
@@ -135,17 +146,21 @@ void Crate(MeshBuilder& mesh) {
     mesh.Box(Vec3(0.7f), 0.05f).Paint(wood);
     for (const float angle : {0, 90, 180, 270})
         for (const float lean : {-45, 45})
-            mesh.Polygon(Outline::Rectangle({0.72f, 0.11f})).Turn(0, 0, lean).Move(0, 0, -0.356f).Turn(0, angle, 0).Paint(bark);
+            mesh.Polygon(Outline::Rectangle({0.72f, 0.11f}))
+                .Turn(0, 0, lean)
+                .Move(0, 0, -0.356f)
+                .Turn(0, angle, 0)
+                .Paint(bark);
 }
 
 const std::map<std::string_view, void (*)(MeshBuilder&)> makers = {
-    {"apple", Apple},       {"cheese", Cheese},        {"water melon", WaterMelon},
-    {"pizza", Pizza},       {"chicken", Chicken},      {"burgar", Burger},
-    {"bread", Bread},       {"biscut", Biscuit},       {"banana", Banana},
-    {"Vase", Vase},         {"Remote", Remote},        {"PantrySnack", SweetJar},
-    {"BookStack", Books},   {"BeachBall", BeachBall},  {"ToyBlock", ToyBlock},
-    {"Present", Present},   {"Cushion", Cushion},      {"RubberDuck", RubberDuck},
-    {"Doughnut", Doughnut}, {"Skittle", Skittle},      {"Crate", Crate},
+    {"apple", Apple},       {"cheese", Cheese},       {"water melon", WaterMelon},
+    {"pizza", Pizza},       {"chicken", Chicken},     {"burgar", Burger},
+    {"bread", Bread},       {"biscut", Biscuit},      {"banana", Banana},
+    {"Vase", Vase},         {"Remote", Remote},       {"PantrySnack", SweetJar},
+    {"BookStack", Books},   {"BeachBall", BeachBall}, {"ToyBlock", ToyBlock},
+    {"Present", Present},   {"Cushion", Cushion},     {"RubberDuck", RubberDuck},
+    {"Doughnut", Doughnut}, {"Skittle", Skittle},     {"Crate", Crate},
 };
 
 }  // namespace

@@ -8,7 +8,9 @@ namespace Street {
 
 Model Lamp() {
     Model lamp{.footprint = 0.5f};
-    lamp.detail.Lathe({{0.22f, 0}, {0.2f, 0.25f}, {0.09f, 0.6f}, {0.055f, 3.1f}, {0.2f, 3.25f}}, 6).Paint(teal, 0.4f).Crease();
+    lamp.detail.Lathe({{0.22f, 0}, {0.2f, 0.25f}, {0.09f, 0.6f}, {0.055f, 3.1f}, {0.2f, 3.25f}}, 6)
+        .Paint(teal, 0.4f)
+        .Crease();
     lamp.detail.Sphere(0.3f, 8).Move(0, 3.48f, 0).Gradient(butter, white.Shaded(1.2f));
     lamp.detail.Lathe({{0, 3.66f}, {0.34f, 3.64f}, {0.1f, 3.86f}, {0, 4.08f}}, 6).Paint(teal, 0.4f);
     lamp.distant.Lathe({{0.12f, 0}, {0.06f, 3.2f}}, 3).Paint(teal);
@@ -22,9 +24,27 @@ Model Bench(Color paint) {
     MeshBuilder& mesh = bench.detail;
     mesh.Box({1.9f, 0.09f, 0.56f}, 0.04f).Move(0, 0.42f, 0).Paint(paint);
     for (const float height : {0.64f, 0.87f})
-        mesh.Extrude(Outline::RoundedRectangle({1.9f, 0.18f}, 0.06f, 1), 0.06f).Turn(12, 0, 0).Move(0, height, 0.14f + height * 0.2f).Paint(paint);
-    mesh.Extrude({{-0.3f, 0}, {-0.2f, 0}, {-0.12f, 0.28f}, {0.16f, 0.28f}, {0.26f, 0}, {0.38f, 0}, {0.33f, 0.42f}, {0.42f, 0.95f}, {0.33f, 0.95f}, {0.24f, 0.4f}, {-0.25f, 0.4f}}, 0.08f)
-        .Turn(0, -90, 0).Move(0.75f, 0, 0).Paint(white).Crease().Mirror();
+        mesh.Extrude(Outline::RoundedRectangle({1.9f, 0.18f}, 0.06f, 1), 0.06f)
+            .Turn(12, 0, 0)
+            .Move(0, height, 0.14f + height * 0.2f)
+            .Paint(paint);
+    mesh.Extrude({{-0.3f, 0},
+                  {-0.2f, 0},
+                  {-0.12f, 0.28f},
+                  {0.16f, 0.28f},
+                  {0.26f, 0},
+                  {0.38f, 0},
+                  {0.33f, 0.42f},
+                  {0.42f, 0.95f},
+                  {0.33f, 0.95f},
+                  {0.24f, 0.4f},
+                  {-0.25f, 0.4f}},
+                 0.08f)
+        .Turn(0, -90, 0)
+        .Move(0.75f, 0, 0)
+        .Paint(white)
+        .Crease()
+        .Mirror();
     bench.AddSolid({0, 0.25f, 0}, {1.9f, 0.5f, 0.6f});
     bench.AddSolid({0, 0.7f, 0.3f}, {1.9f, 0.5f, 0.1f});
     return bench;
@@ -33,11 +53,17 @@ Model Bench(Color paint) {
 Model PicketFence(float length) {
     Model fence;
     const auto board = [&](MeshBuilder& mesh, const std::vector<Vec2>& outline, Vec3 at, float depth) {
-        mesh.Group([&] { mesh.Polygon(outline).Move(0, 0, -depth / 2).Copy().Scale({1, 1, -1}); }).Move(at).Paint(white).Crease(0.88f);
+        mesh.Group([&] {
+                mesh.Polygon(outline).Move(0, 0, -depth / 2).Copy().Scale({1, 1, -1});
+            })
+            .Move(at)
+            .Paint(white)
+            .Crease(0.88f);
     };
     const int pickets = static_cast<int>(length / 0.36f);
     for (int i = 0; i <= pickets; ++i)
-        board(fence.detail, {{-0.09f, 0}, {0.09f, 0}, {0.09f, 0.75f}, {0, 0.88f}, {-0.09f, 0.75f}}, {length * i / pickets - length / 2, 0, 0}, 0.01f);
+        board(fence.detail, {{-0.09f, 0}, {0.09f, 0}, {0.09f, 0.75f}, {0, 0.88f}, {-0.09f, 0.75f}},
+              {length * i / pickets - length / 2, 0, 0}, 0.01f);
     for (const float height : {0.25f, 0.6f}) fence.body.Box({length, 0.09f, 0.06f}).Move(0, height, 0).Paint(white);
     fence.detail.Box({0.16f, 1, 0.16f}).Move(length / 2, 0.5f, 0).Paint(white).Crease().Mirror();
     fence.AddSolid({0, 0.45f, 0}, {length, 0.9f, 0.16f});
@@ -63,17 +89,24 @@ Model Bunting(Vec3 from, Vec3 to) {
 Model Fountain() {
     Model fountain;
     MeshBuilder& mesh = fountain.body;
-    mesh.Lathe({{3.2f, 0}, {3.05f, 0.15f}, {3.05f, 0.5f}, {3.22f, 0.6f}, {3.12f, 0.76f}, {2.78f, 0.76f}, {2.68f, 0.4f}}, 20).Gradient(pink, white);
+    mesh.Lathe({{3.2f, 0}, {3.05f, 0.15f}, {3.05f, 0.5f}, {3.22f, 0.6f}, {3.12f, 0.76f}, {2.78f, 0.76f}, {2.68f, 0.4f}},
+               20)
+        .Gradient(pink, white);
     mesh.Lathe({{2.75f, 0.52f}, {1.9f, 0.52f}, {1.5f, 0.52f}, {0, 0.52f}}, 20).Paint(water, 1).Each([](Vertex& vertex) {
         if (std::abs(glm::length(Flat(vertex.position)) - 1.5f) < 0.1f) vertex.color = Lerp(water, white, 0.6f);
     });
     for (const auto& [scale, height] : {std::pair(1.0f, 0.5f), std::pair(0.55f, 1.75f)}) {
-        mesh.Lathe({{0.6f, 0}, {0.28f, 0.35f}, {0.32f, 0.8f}, {1.2f, 1.1f}, {1.5f, 1.42f}, {1.32f, 1.44f}}, 14).Scale(scale).Move(0, height, 0).Gradient(blush, white);
+        mesh.Lathe({{0.6f, 0}, {0.28f, 0.35f}, {0.32f, 0.8f}, {1.2f, 1.1f}, {1.5f, 1.42f}, {1.32f, 1.44f}}, 14)
+            .Scale(scale)
+            .Move(0, height, 0)
+            .Gradient(blush, white);
         mesh.Lathe({{1.36f, 1.4f}, {0, 1.4f}}, 14).Scale(scale).Move(0, height, 0).Paint(water, 1);
     }
     mesh.Extrude(Outline::Heart(0.95f), 0.3f, 0.1f).Move(0, 3, 0).Paint(gold, 0.8f);
-    for (const float angle : {70, 200, 310}) fountain.Add(Duck(), At(Yaw(angle) * Vec3(0, 0.48f, 2.15f), angle + 90, 0.8f));
-    for (const float angle : {0, 30, 60, 90, 120, 150}) fountain.AddSolid({0, 0.38f, 0}, {6.2f, 0.76f, 1.66f}, Yaw(angle));
+    for (const float angle : {70, 200, 310})
+        fountain.Add(Duck(), At(Yaw(angle) * Vec3(0, 0.48f, 2.15f), angle + 90, 0.8f));
+    for (const float angle : {0, 30, 60, 90, 120, 150})
+        fountain.AddSolid({0, 0.38f, 0}, {6.2f, 0.76f, 1.66f}, Yaw(angle));
     fountain.AddPost({}, 0.8f, 3.2f);
     return fountain;
 }
@@ -82,18 +115,36 @@ MeshBuilder::Piece AddStripedCanopy(MeshBuilder& mesh, const std::vector<Vec2>& 
     const float rows = static_cast<float>(profile.size() - 1);
     return mesh.Group([&] {
         for (int gore = 0; gore < gores; ++gore) {
-            mesh.Surface(1, static_cast<int>(rows), [&](float u, float v) {
-                const Vec2 point = profile[std::lround(v * rows)];
-                return Yaw(-360 * (gore + u) / gores) * Vec3(0, point.y, -point.x);
-            }).Paint(gore % 2 ? a : b).Copy().Flip();
+            mesh.Surface(1, static_cast<int>(rows),
+                         [&](float u, float v) {
+                             const Vec2 point = profile[std::lround(v * rows)];
+                             return Yaw(-360 * (gore + u) / gores) * Vec3(0, point.y, -point.x);
+                         })
+                .Paint(gore % 2 ? a : b)
+                .Copy()
+                .Flip();
         }
     });
 }
 
 Model ParasolTable(Color stripe) {
     Model table;
-    table.detail.Lathe({{0.35f, 0}, {0.06f, 0.12f}, {0.06f, 0.62f}, {0.68f, 0.66f}, {0.7f, 0.72f}, {0.66f, 0.75f}, {0.66f, 0.75f}, {0, 0.75f}}, 12).Paint(white).Crease();
-    table.detail.Lathe({{0.16f, 0}, {0.06f, 0.1f}, {0.06f, 0.32f}, {0.27f, 0.36f}, {0.24f, 0.46f}, {0, 0.48f}}, 8).Move(1.1f, 0, 0).Gradient(white, stripe).Mirror();
+    table.detail
+        .Lathe({{0.35f, 0},
+                {0.06f, 0.12f},
+                {0.06f, 0.62f},
+                {0.68f, 0.66f},
+                {0.7f, 0.72f},
+                {0.66f, 0.75f},
+                {0.66f, 0.75f},
+                {0, 0.75f}},
+               12)
+        .Paint(white)
+        .Crease();
+    table.detail.Lathe({{0.16f, 0}, {0.06f, 0.1f}, {0.06f, 0.32f}, {0.27f, 0.36f}, {0.24f, 0.46f}, {0, 0.48f}}, 8)
+        .Move(1.1f, 0, 0)
+        .Gradient(white, stripe)
+        .Mirror();
     table.body.Lathe({{0.03f, 0.7f}, {0.03f, 3.3f}, {0, 3.45f}}, 4).Paint(wood);
     AddStripedCanopy(table.body, {{1.5f, 2.5f}, {1.48f, 2.68f}, {0.85f, 3.05f}, {0, 3.25f}}, 10, stripe, white);
     table.AddPost({}, 0.5f, 1);
@@ -106,7 +157,10 @@ Model Bandstand() {
     mesh.Cylinder(3.6f, 0.1f, 12, 0.04f).Paint(cream);
     for (int i = 0; i < 6; ++i) {
         const Vec3 foot = Yaw(i * 60 + 30) * Vec3(0, 0, 3.1f);
-        mesh.Lathe({{0.24f, 0}, {0.22f, 0.5f}, {0.12f, 0.65f}, {0.12f, 3.3f}, {0.24f, 3.7f}}, 7).Move(foot).Paint(white).Crease();
+        mesh.Lathe({{0.24f, 0}, {0.22f, 0.5f}, {0.12f, 0.65f}, {0.12f, 3.3f}, {0.24f, 3.7f}}, 7)
+            .Move(foot)
+            .Paint(white)
+            .Crease();
         stand.AddPost(foot, 0.2f, 3.7f);
         stand.Add(Bunting(foot + Axis::up * 3.5f, Yaw(60) * foot + Axis::up * 3.5f));
     }
@@ -127,7 +181,8 @@ Model GardenArch() {
         const Vec3 at = vine[i] + Axis::forward * (i % 2 ? 0.06f : -0.06f);
         arch.detail.Sphere(0.25f, 6).Move(at).Gradient(pine, lime);
         for (const float side : {-0.22f, 0.22f})
-            if (i % 2) arch.detail.Sphere(0.13f, 5).Move(vine[i] + Axis::forward * side).Paint(i % 4 == 1 ? pink : blush);
+            if (i % 2)
+                arch.detail.Sphere(0.13f, 5).Move(vine[i] + Axis::forward * side).Paint(i % 4 == 1 ? pink : blush);
     }
     for (const float side : {-1.8f, 1.8f}) arch.AddPost({side, 0, 0}, 0.14f, 2.4f);
     return arch;
@@ -135,7 +190,9 @@ Model GardenArch() {
 
 Model Postbox() {
     Model box{.footprint = 0.6f};
-    box.detail.Lathe({{0.36f, 0}, {0.3f, 0.15f}, {0.3f, 1.05f}, {0.38f, 1.1f}, {0.3f, 1.28f}, {0, 1.38f}}, 10).Paint(cherry, 0.5f).Crease();
+    box.detail.Lathe({{0.36f, 0}, {0.3f, 0.15f}, {0.3f, 1.05f}, {0.38f, 1.1f}, {0.3f, 1.28f}, {0, 1.38f}}, 10)
+        .Paint(cherry, 0.5f)
+        .Crease();
     box.detail.Box({0.3f, 0.06f, 0.06f}).Move(0, 0.92f, -0.28f).Paint(ink);
     box.detail.Extrude(Outline::Heart(0.24f, 10), 0.06f).Move(0, 0.6f, -0.29f).Paint(white);
     box.AddPost({}, 0.32f, 1.3f);
@@ -145,7 +202,9 @@ Model Postbox() {
 Model Duck() {
     Model duck;
     MeshBuilder& mesh = duck.detail;
-    mesh.Sphere({0.22f, 0.17f, 0.28f}, 8).Deform([](Vec3 p) { return p + Axis::up * (0.16f + 2 * p.z * std::max(p.z, 0.0f)); }).Paint(gold, 0.5f);
+    mesh.Sphere({0.22f, 0.17f, 0.28f}, 8)
+        .Deform([](Vec3 p) { return p + Axis::up * (0.16f + 2 * p.z * std::max(p.z, 0.0f)); })
+        .Paint(gold, 0.5f);
     mesh.Sphere(0.15f, 8).Move(0, 0.4f, -0.13f).Paint(gold, 0.5f);
     mesh.Sphere({0.08f, 0.035f, 0.09f}, 5).Move(0, 0.37f, -0.29f).Paint(coral);
     mesh.Sphere(0.025f, 4).Move(0.08f, 0.45f, -0.24f).Paint(ink).Mirror();
@@ -165,7 +224,8 @@ Model Lighthouse() {
     Model tower;
     MeshBuilder& mesh = tower.body;
     for (int band = 0; band < 5; ++band)
-        mesh.Lathe({{2.6f - band * 0.2f, band * 2.6f}, {2.4f - band * 0.2f, band * 2.6f + 2.6f}}, 12).Paint(band % 2 ? white : cherry);
+        mesh.Lathe({{2.6f - band * 0.2f, band * 2.6f}, {2.4f - band * 0.2f, band * 2.6f + 2.6f}}, 12)
+            .Paint(band % 2 ? white : cherry);
     mesh.Lathe({{1.6f, 12.6f}, {2.4f, 13.2f}, {2.4f, 13.7f}, {0, 13.7f}}, 12).Paint(white);
     mesh.Cylinder(1.3f, 1.8f, 8).Move(0, 13.7f, 0).Paint(butter, 1);
     mesh.Lathe({{0, 15.5f}, {1.9f, 15.4f}, {1, 16.6f}, {0, 17.6f}}, 12).Paint(cherry);

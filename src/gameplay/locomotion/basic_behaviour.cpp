@@ -73,7 +73,9 @@ bool BasicBehaviour::OverrideWithBehaviour(GenericBehaviour& behaviour) {
     return true;
 }
 
-bool BasicBehaviour::RevokeOverridingBehaviour(GenericBehaviour& behaviour) { return std::erase(overridingBehaviours, Ref(behaviour)) > 0; }
+bool BasicBehaviour::RevokeOverridingBehaviour(GenericBehaviour& behaviour) {
+    return std::erase(overridingBehaviours, Ref(behaviour)) > 0;
+}
 
 bool BasicBehaviour::IsOverriding(Ref<GenericBehaviour> behaviour) const {
     return behaviour ? std::ranges::count(overridingBehaviours, behaviour) > 0 : !overridingBehaviours.empty();
@@ -98,10 +100,14 @@ bool BasicBehaviour::CanSprint() const {
 
 bool BasicBehaviour::IsGrounded() const {
     const float radius = colExtents.x;
-    return Physics().SphereCast({GetObject().Position() + Axis::up * (2 * radius), -Axis::up}, radius, radius + 0.2f).has_value();
+    return Physics()
+        .SphereCast({GetObject().Position() + Axis::up * (2 * radius), -Axis::up}, radius, radius + 0.2f)
+        .has_value();
 }
 
-void BasicBehaviour::TurnTowards(Vec3 direction) { rBody->MoveRotation(Slerp(rBody->Rotation(), LookRotation(direction), turnSmoothing)); }
+void BasicBehaviour::TurnTowards(Vec3 direction) {
+    rBody->MoveRotation(Slerp(rBody->Rotation(), LookRotation(direction), turnSmoothing));
+}
 
 void BasicBehaviour::Repositioning() {
     if (IsZero(lastDirection)) return;

@@ -17,7 +17,9 @@ void MoveBehaviour::OnStart() {
 }
 
 void MoveBehaviour::OnFrame() {
-    if (Input().Pressed(jumpButton) && behaviourManager->IsCurrentBehaviour(behaviourCode) && !behaviourManager->IsOverriding()) jump = true;
+    if (Input().Pressed(jumpButton) && behaviourManager->IsCurrentBehaviour(behaviourCode) &&
+        !behaviourManager->IsOverriding())
+        jump = true;
 }
 
 void MoveBehaviour::LocalFixedUpdate() {
@@ -36,7 +38,8 @@ void MoveBehaviour::MovementManagement(float horizontal, float vertical) {
     Rotating(horizontal, vertical);
 
     speedSeeker = glm::clamp(speedSeeker + Input().Axis("Mouse ScrollWheel"), walkSpeed, runSpeed);
-    speed = behaviourManager->IsSprinting() ? sprintSpeed : std::min(std::hypot(horizontal, vertical), 1.0f) * speedSeeker;
+    speed =
+        behaviourManager->IsSprinting() ? sprintSpeed : std::min(std::hypot(horizontal, vertical), 1.0f) * speedSeeker;
     animator.SetFloat(speedFloat, speed, speedDampTime, Time().Delta());
 }
 

@@ -39,16 +39,19 @@ void ThirdPersonOrbitCamBasic::OnFrame() {
 void ThirdPersonOrbitCamBasic::Turn() {
     // The mouse axes are this frame's movement; the analog ones are a rate.
     const auto turn = [this](std::string_view mouse, std::string_view analog) {
-        return std::clamp(Input().Axis(mouse), -1.0f, 1.0f) + std::clamp(Input().Axis(analog), -1.0f, 1.0f) * 60 * Time().Delta();
+        return std::clamp(Input().Axis(mouse), -1.0f, 1.0f) +
+               std::clamp(Input().Axis(analog), -1.0f, 1.0f) * 60 * Time().Delta();
     };
     angleH += turn("Mouse X", XAxis) * horizontalAimingSpeed;
-    angleV = glm::clamp(angleV + turn("Mouse Y", YAxis) * verticalAimingSpeed, minVerticalAngle, targetMaxVerticalAngle);
+    angleV =
+        glm::clamp(angleV + turn("Mouse Y", YAxis) * verticalAimingSpeed, minVerticalAngle, targetMaxVerticalAngle);
 }
 
 Vec3 ThirdPersonOrbitCamBasic::NearestClearOffset(Vec3 pivot, Quat aim) const {
     constexpr float stride = 0.5f;
     Vec3 offset = targetCamOffset;
-    while (offset.z + stride <= 0 && !DoubleViewingPosCheck(pivot + aim * offset, std::abs(offset.z))) offset.z += stride;
+    while (offset.z + stride <= 0 && !DoubleViewingPosCheck(pivot + aim * offset, std::abs(offset.z)))
+        offset.z += stride;
     return offset;
 }
 

@@ -27,7 +27,9 @@ public:
     void SetMaxVerticalAngle(float angle) { targetMaxVerticalAngle = angle; }
     void ResetMaxVerticalAngle() { targetMaxVerticalAngle = maxVerticalAngle; }
     /// How far the pivot still has to travel to reach an offset.
-    float GetCurrentPivotMagnitude(Vec3 finalPivotOffset) const { return glm::distance(finalPivotOffset, smoothPivotOffset); }
+    float GetCurrentPivotMagnitude(Vec3 finalPivotOffset) const {
+        return glm::distance(finalPivotOffset, smoothPivotOffset);
+    }
 
     // True when the view is clear: from a place to the player, from the player to it, and both ways.
     bool ViewingPosCheck(Vec3 checkPos, float deltaPlayerHeight) const;

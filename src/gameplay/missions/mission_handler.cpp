@@ -18,7 +18,9 @@ void MissionHandler::OnDisable() {
     for (const int reward : std::exchange(unpaidRewards, {})) Store().AddInt("DollCoin", reward);
 }
 
-Task* MissionHandler::CurrentTask() { return currentMissionIndex < std::ssize(missions) ? &missions.at(currentMissionIndex) : nullptr; }
+Task* MissionHandler::CurrentTask() {
+    return currentMissionIndex < std::ssize(missions) ? &missions.at(currentMissionIndex) : nullptr;
+}
 
 void MissionHandler::LoadMissionProgress() {
     currentMissionIndex = std::max(Store().GetInt("MissionIndex"), 0);

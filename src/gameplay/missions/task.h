@@ -37,7 +37,9 @@ struct Task {
     bool fedBaby = false;       // the second is
 
     /// Empty when there is no such entry.
-    Ref<Object> ObjectAt(std::size_t index) const { return index < MissionObject.size() ? MissionObject[index] : nullptr; }
+    Ref<Object> ObjectAt(std::size_t index) const {
+        return index < MissionObject.size() ? MissionObject[index] : nullptr;
+    }
 };
 
 /// A task as a data asset, apart from any scene.

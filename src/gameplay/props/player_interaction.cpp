@@ -56,7 +56,8 @@ Routine PlayerInteraction::ThrowObject() {
     animator->SetBool("IsPickingUp", false);
     throwing = true;
     const Vec3 aim = playerCamera->GetObject().Forward();
-    flights.push_back({currentInteractable, StartRoutine(currentInteractable->Throws(aim, throwForce * sizeScaleFactor))});
+    flights.push_back(
+        {currentInteractable, StartRoutine(currentInteractable->Throws(aim, throwForce * sizeScaleFactor))});
 
     co_await Seconds(0.5f);
     if (throwing) FreeHands();  // after a double press, the hands may hold something new by now

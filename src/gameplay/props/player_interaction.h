@@ -18,7 +18,7 @@ public:
     Ref<Image> crosshair;
     Ref<Object> pickupButton, throwButton;
     Ref<Object> PickPos;
-    Ref<Object> ThrowParticle;  // may be empty
+    Ref<Object> ThrowParticle;      // may be empty
     float interactionDistance = 5;  // metres from the camera
     float throwForce = 70;
     float sizeScaleFactor = 0.2f;

@@ -10,8 +10,8 @@ enum class Layer : std::uint8_t {
     Player,     // whoever the player walks about as
     Character,  // everyone else who walks
     Prop,       // loose things
-    Toy,         // loose things that the pick zone offers
-    PickZone,    // the trigger volume that notices toys
+    Toy,        // loose things that the pick zone offers
+    PickZone,   // the trigger volume that notices toys
     Vehicle,
     Projectile,
     Enemy,

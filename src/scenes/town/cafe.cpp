@@ -38,5 +38,6 @@ void PopulateCafe(World& world) {
     AddToy(world, "Cushion", site.Point({3, 0.03f, -13}), 90);
     AddStandingCharacter(world, Figure::Chef, "StandingChef", site * At({2.6f, 0.03f, -5.6f}, 190));
     AddMissionSpot(world, "ChefGreeting", site.Point({2.6f, 1.9f, -5.6f}), 2.4f).SetTag("Chef");
-    AddChaser(world, Figure::Chef, {site.Point({-2.5f, 0, -6.5f}), site.Point({1.5f, 0, -8.5f}), site.Point({-4, 0, -8.3f})});
+    AddChaser(world, Figure::Chef,
+              {site.Point({-2.5f, 0, -6.5f}), site.Point({1.5f, 0, -8.5f}), site.Point({-4, 0, -8.3f})});
 }

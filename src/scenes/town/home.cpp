@@ -26,11 +26,18 @@ void AddWall(Model& house, Vec2 from, Vec2 to, Color left, Color right) {
     const float length = glm::distance(a, b);
     Model wall;
     for (const auto& [side, paper] : {std::pair(-1.0f, left), std::pair(1.0f, right)}) {
-        wall.body.Box({0.15f, wallHeight + floorHeight, length}).Move(side * 0.075f, (wallHeight - floorHeight) / 2, 0).Paint(paper).Crease(0.9f);
+        wall.body.Box({0.15f, wallHeight + floorHeight, length})
+            .Move(side * 0.075f, (wallHeight - floorHeight) / 2, 0)
+            .Paint(paper)
+            .Crease(0.9f);
         for (float z = 0.5f - length / 2; z < length / 2 - 0.3f; z += 0.8f)
-            wall.detail.Polygon(Outline::Rectangle({0.3f, 0.9f})).Turn(0, side * -90, 0).Move(side * 0.158f, 0.5f, z).Paint(Lerp(paper, white, 0.6f));
+            wall.detail.Polygon(Outline::Rectangle({0.3f, 0.9f}))
+                .Turn(0, side * -90, 0)
+                .Move(side * 0.158f, 0.5f, z)
+                .Paint(Lerp(paper, white, 0.6f));
     }
-    for (const float height : {0.02f, 1.0f}) wall.detail.Box({0.36f, height < 1 ? 0.26f : 0.08f, length + 0.06f}).Move(0, height, 0).Paint(white);
+    for (const float height : {0.02f, 1.0f})
+        wall.detail.Box({0.36f, height < 1 ? 0.26f : 0.08f, length + 0.06f}).Move(0, height, 0).Paint(white);
     wall.body.Box({0.56f, 0.26f, length + 0.3f}, 0.1f).Move(0, wallHeight, 0).Paint(white);
     wall.AddSolid({0, wallHeight / 2, 0}, {0.36f, wallHeight, length});
     house.Add(wall, At((a + b) / 2.0f, Heading(b - a)));
@@ -62,7 +69,8 @@ void AddFacade(Model& house) {
     Street::AddStripedCanopy(turret.body, {{1.6f, 4.7f}, {0.8f, 6}, {0, 8}}, 12, pink, Lerp(pink, white, 0.35f));
     turret.body.Sphere(0.22f, 6).Move(0, 8, 0).Paint(gold, 0.8f);
     turret.AddPost({}, 1.1f, 5);
-    for (const Vec2 corner : Outline::Rectangle({2 * halfWidth + 1, 2 * halfDepth + 1})) house.Add(turret, At({corner.x, 0, corner.y}));
+    for (const Vec2 corner : Outline::Rectangle({2 * halfWidth + 1, 2 * halfDepth + 1}))
+        house.Add(turret, At({corner.x, 0, corner.y}));
 
     house.Add(Buildings::Roof({blush, pink, white, {1.2f, wallHeight + 0.1f, 5.4f}}, 2.5f), At({0, 0, -halfDepth}, 90));
     house.body.Extrude(Outline::Heart(1.3f), 1.35f, 0.06f).Move(0, wallHeight + 1.05f, -halfDepth).Paint(cherry, 0.5f);
@@ -73,7 +81,8 @@ void AddFacade(Model& house) {
         house.Add(Buildings::Window(violet), At({x, 1.95f, halfDepth + 0.15f}, 180));
     }
     for (const float side : {-1, 1})
-        for (const float z : {-4, 4}) house.Add(Buildings::Window(violet), At({side * (halfWidth + 0.15f), 1.95f, z}, side * -90));
+        for (const float z : {-4, 4})
+            house.Add(Buildings::Window(violet), At({side * (halfWidth + 0.15f), 1.95f, z}, side * -90));
 }
 
 void Furnish(Model& house) {
@@ -108,12 +117,15 @@ void Furnish(Model& house) {
 
     put(Shelves(wood), bookshelf);
     put(Rug({2.6f, 9}, coral, peach), {});
-    for (const Vec3 at : {Vec3(-1.8f, 0, 7.2f), Vec3(1.8f, 0, 7.2f), Vec3(-4.4f, 0, 7.2f), Vec3(5.3f, 0, -0.8f)}) put(PottedPlant(), at);
+    for (const Vec3 at : {Vec3(-1.8f, 0, 7.2f), Vec3(1.8f, 0, 7.2f), Vec3(-4.4f, 0, 7.2f), Vec3(5.3f, 0, -0.8f)})
+        put(PottedPlant(), at);
 }
 
 void LayFloors(Scenery& scenery) {
     const Vec2 middle(TownPlan::home.x, TownPlan::home.z);
-    const auto floor = [&](Vec2 min, Vec2 max, Color a, Color b) { scenery.Tile({middle + min, middle + max}, 1.2f, a, b, floorHeight); };
+    const auto floor = [&](Vec2 min, Vec2 max, Color a, Color b) {
+        scenery.Tile({middle + min, middle + max}, 1.2f, a, b, floorHeight);
+    };
     floor({-halfWidth, -halfDepth}, {-halfHall, 0}, white, mint);
     floor({-halfWidth, 0}, {-halfHall, halfDepth}, white, sky);
     floor({halfHall, -halfDepth}, {halfWidth, 0}, wood, Lerp(wood, cream, 0.25f));
@@ -151,9 +163,12 @@ void LayOutHome(Scenery& scenery) {
 }
 
 void PopulateHome(World& world) {
-    const auto top = [](Vec3 furniture, float x = 0, float z = 0) { return site.Point(furniture + Vec3(x, tableHeight, z)); };
+    const auto top = [](Vec3 furniture, float x = 0, float z = 0) {
+        return site.Point(furniture + Vec3(x, tableHeight, z));
+    };
     for (std::size_t i = 0; i < foodNames.size(); ++i)
-        AddProp(world, std::string(foodNames[i]), top(kitchenTable, i * 0.36f - 1.44f, i % 2 ? 0.42f : -0.42f), i * 40.0f);
+        AddProp(world, std::string(foodNames[i]), top(kitchenTable, i * 0.36f - 1.44f, i % 2 ? 0.42f : -0.42f),
+                i * 40.0f);
     AddProp(world, "PantrySnack", top(pantry, 0.1f), -90);
     AddProp(world, "Vase", top(sideTable));
     AddProp(world, "Remote", top(coffeeTable), 50);

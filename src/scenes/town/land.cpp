@@ -50,13 +50,16 @@ void ShapeOutskirts(MeshBuilder& ground) {
     };
     for (const TownPlan::Plot& strip : strips) {
         const auto cells = [](float length) { return static_cast<int>(length / (length > beachWidth ? 10 : 4)); };
-        ground.Surface(cells(strip.Size().x), cells(strip.Size().y), [&](float u, float v) {
-            const Vec2 flat = strip.min + strip.Size() * Vec2(u, v);
-            return Vec3(flat.x, Height({flat.x, 0, flat.y}), flat.y);
-        }).Each([](Vertex& vertex) {
-            const Vec3 at = vertex.position;
-            vertex.color = Seaward(at) > 1 ? sand : Lerp(GrassColor(at), leaf, at.y / 45);
-        });
+        ground
+            .Surface(cells(strip.Size().x), cells(strip.Size().y),
+                     [&](float u, float v) {
+                         const Vec2 flat = strip.min + strip.Size() * Vec2(u, v);
+                         return Vec3(flat.x, Height({flat.x, 0, flat.y}), flat.y);
+                     })
+            .Each([](Vertex& vertex) {
+                const Vec3 at = vertex.position;
+                vertex.color = Seaward(at) > 1 ? sand : Lerp(GrassColor(at), leaf, at.y / 45);
+            });
     }
 }
 
@@ -65,29 +68,34 @@ void PourSea(MeshBuilder& ground) {
     const TownPlan::Plot island{land.min - Vec2(hillDepth - 20, 0), land.max + Vec2(0, hillDepth - 20)};
     constexpr float distances[] = {2500, 1200, 700, 400, 240, 140, 70, 30, 14, 6};
     constexpr int sides = 32, rings = std::size(distances) - 1;
-    ground.Surface(sides, rings, [&](float u, float v) {
-        const Vec2 round(Sin(-u * 360), Cos(u * 360));
-        const Vec2 at = round / std::max(std::abs(round.x), std::abs(round.y)) * (island.Size() / 2.0f + distances[std::lround(v * rings)]);
-        return island.Centre() + Vec3(at.x, TownPlan::seaLevel, at.y);
-    }).Each([](Vertex& vertex) {
-        const float out = Seaward(vertex.position);
-        vertex.color = Lerp(Lerp(white, water, InverseLerp(6, 22, out)), blue, InverseLerp(25, 140, out));
-        vertex.gloss = 120;
-    });
+    ground
+        .Surface(sides, rings,
+                 [&](float u, float v) {
+                     const Vec2 round(Sin(-u * 360), Cos(u * 360));
+                     const Vec2 at = round / std::max(std::abs(round.x), std::abs(round.y)) *
+                                     (island.Size() / 2.0f + distances[std::lround(v * rings)]);
+                     return island.Centre() + Vec3(at.x, TownPlan::seaLevel, at.y);
+                 })
+        .Each([](Vertex& vertex) {
+            const float out = Seaward(vertex.position);
+            vertex.color = Lerp(Lerp(white, water, InverseLerp(6, 22, out)), blue, InverseLerp(25, 140, out));
+            vertex.gloss = 120;
+        });
 }
 
 void FenceOffTheEdge(Scenery& scenery) {
     const TownPlan::Plot reach{land.min - Vec2(0, dryBeach), land.max + Vec2(dryBeach, 0)};
     const Vec3 centre = reach.Centre(), size(reach.Size().x, 0, reach.Size().y);
 
-
     scenery.AddFloor(centre - Axis::up * 2.0f, size + Vec3(20, 4, 20));
     for (const float side : {-0.5f, 0.5f}) {
         scenery.AddBarrier(centre + Vec3(side * (size.x + 4), 10, 0), {4, 24, size.z + 8});
         scenery.AddBarrier(centre + Vec3(0, 10, side * (size.z + 4)), {size.x + 8, 24, 4});
     }
-    for (float x = land.min.x; x < land.max.x; x += 30) scenery.Run(Plants::Hedge, {x, 0, land.max.y}, {x + 30, 0, land.max.y});
-    for (float z = land.min.y; z < land.max.y; z += 30) scenery.Run(Plants::Hedge, {land.min.x, 0, z}, {land.min.x, 0, z + 30});
+    for (float x = land.min.x; x < land.max.x; x += 30)
+        scenery.Run(Plants::Hedge, {x, 0, land.max.y}, {x + 30, 0, land.max.y});
+    for (float z = land.min.y; z < land.max.y; z += 30)
+        scenery.Run(Plants::Hedge, {land.min.x, 0, z}, {land.min.x, 0, z + 30});
 }
 
 /// Nobody gets close to these, so they are drawn as from afar and merged into one piece a hillside.
@@ -100,7 +108,8 @@ void PlantHills(Scenery& scenery) {
         at.y = Height(at) - 0.8f;
         const Model& kind = random.Pick(kinds);
         MeshBuilder& ground = scenery.Ground();
-        ground.Group([&] { ground.Add(kind.body), ground.Add(kind.distant); }).Place(At(at, 0, random.Range(1.4f, 2.3f)));
+        ground.Group([&] { ground.Add(kind.body), ground.Add(kind.distant); })
+            .Place(At(at, 0, random.Range(1.4f, 2.3f)));
     }
 }
 
@@ -116,21 +125,27 @@ void LayOutLand(Scenery& scenery) {
     scenery.Place(Street::Lighthouse(), {95, 0, -75});
     scenery.Place(Street::Sailboat(cherry), {20, TownPlan::seaLevel, -118}, 20);
     scenery.Place(Street::Sailboat(violet), {135, TownPlan::seaLevel, 10}, 70);
-    for (const float x : {-30, -12, 9, 40}) scenery.Place(Street::ParasolTable(x < 0 ? coral : teal), {x, 0, land.min.y - 4}, x * 9);
-    for (const TownPlan::Plot& plot : {TownPlan::funfair, TownPlan::bikeCourse, TownPlan::airfield}) scenery.Reserve(plot);
+    for (const float x : {-30, -12, 9, 40})
+        scenery.Place(Street::ParasolTable(x < 0 ? coral : teal), {x, 0, land.min.y - 4}, x * 9);
+    for (const TownPlan::Plot& plot : {TownPlan::funfair, TownPlan::bikeCourse, TownPlan::airfield})
+        scenery.Reserve(plot);
 }
 
 void PlantWildlife(Scenery& scenery) {
     Random random(11);
     const auto scatter = [&](int tries, const TownPlan::Plot& plot, float room, const std::vector<Model>& kinds) {
         for (int i = 0; i < tries; ++i) {
-            const Vec3 at(random.Range(plot.min.x + room, plot.max.x - room), 0, random.Range(plot.min.y + room, plot.max.y - room));
+            const Vec3 at(random.Range(plot.min.x + room, plot.max.x - room), 0,
+                          random.Range(plot.min.y + room, plot.max.y - room));
             const float yaw = random.Range(0, 360), scale = random.Range(0.9f, 1.25f);
             if (scenery.IsFree(at, room)) scenery.Place(random.Pick(kinds), At(at, yaw, scale));
         }
     };
     using namespace Plants;
-    scatter(420, land, 3.5f, {RoundTree(leaf), RoundTree(lime), RoundTree(leaf), RoundTree(Lerp(blush, pink, 0.35f)), Pine()});
-    scatter(190, TownPlan::walkable, 1.6f, {Bush(leaf, pink), Bush(pine, white), Bush(lime, gold), Rock(), Toadstool()});
-    scatter(420, TownPlan::walkable, 0.6f, {FlowerPatch(white), FlowerPatch(gold), FlowerPatch(pink), FlowerPatch(lilac)});
+    scatter(420, land, 3.5f,
+            {RoundTree(leaf), RoundTree(lime), RoundTree(leaf), RoundTree(Lerp(blush, pink, 0.35f)), Pine()});
+    scatter(190, TownPlan::walkable, 1.6f,
+            {Bush(leaf, pink), Bush(pine, white), Bush(lime, gold), Rock(), Toadstool()});
+    scatter(420, TownPlan::walkable, 0.6f,
+            {FlowerPatch(white), FlowerPatch(gold), FlowerPatch(pink), FlowerPatch(lilac)});
 }

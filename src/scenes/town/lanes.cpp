@@ -35,7 +35,8 @@ void AddNeighbour(Scenery& scenery, const Neighbour& neighbour) {
     scenery.PaveStrip({plot.Point({door, 0, -3}), plot.Point({door, 0, -9.5f})}, 1.6f, sand, 2);
     scenery.Run(Street::PicketFence, plot.Point({-5, 0, -7.6f}), plot.Point({door - 1.1f, 0, -7.6f}));
     scenery.Run(Street::PicketFence, plot.Point({door + 1.1f, 0, -7.6f}), plot.Point({5, 0, -7.6f}));
-    for (const float side : {-5, 5}) scenery.Run(Plants::Hedge, plot.Point({side, 0, -7.4f}), plot.Point({side, 0, -1}));
+    for (const float side : {-5, 5})
+        scenery.Run(Plants::Hedge, plot.Point({side, 0, -7.4f}), plot.Point({side, 0, -1}));
     scenery.Place(Plants::FlowerBed(0.9f, neighbour.style.door, white), plot.Point({2.7f, 0, -5.6f}));
     scenery.Place(Plants::Bush(leaf, neighbour.style.roof), plot.Point({-3.4f, 0, -5.4f}), 70);
 }
@@ -44,13 +45,14 @@ void AddNeighbour(Scenery& scenery, const Neighbour& neighbour) {
 
 void LayOutLanes(Scenery& scenery) {
     for (const float side : {-1, 1})
-        scenery.AddPath({{side * 9, 0, 9}, {side * 19, 0, 19}, {side * 29, 0, 23}, {side * 48, 0, 23}, {side * 67, 0, 23}});
-    scenery.AddPath({{19, 0, 19}, {20, 0, 30}, {20, 0, 57}}, 3);                        // towards the bike course
+        scenery.AddPath(
+            {{side * 9, 0, 9}, {side * 19, 0, 19}, {side * 29, 0, 23}, {side * 48, 0, 23}, {side * 67, 0, 23}});
+    scenery.AddPath({{19, 0, 19}, {20, 0, 30}, {20, 0, 57}}, 3);  // towards the bike course
     scenery.AddPath({{20, 0, 67}, {20, 0, 76}}, 3);
     scenery.AddPath({{-10, 0, -8}, {-21, 0, -16}, {-32, 0, -19}, {-50, 0, -19}, {-67, 0, -19}});  // the airfield
     scenery.AddPath({{-77, 0, -19}, {-86, 0, -19}});
-    scenery.AddPath({{10, 0, -8}, {21, 0, -15}, {28, 0, -21}});                          // the funfair
-    scenery.AddPath({{0, 0, -67}, {0, 0, -80}}, 3);                                      // the beach
+    scenery.AddPath({{10, 0, -8}, {21, 0, -15}, {28, 0, -21}});  // the funfair
+    scenery.AddPath({{0, 0, -67}, {0, 0, -80}}, 3);              // the beach
 
     for (const Neighbour& neighbour : neighbours) AddNeighbour(scenery, neighbour);
     scenery.Place(Buildings::ClockTower(), {-20, 0, 28}, -20);

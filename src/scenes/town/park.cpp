@@ -21,10 +21,13 @@ Model Pond() {
     for (int i = 0; i < 6; ++i) {
         const Vec3 at = Yaw(i * 67.0f) * Vec3(0, 0.08f, 1.6f + i * 0.45f);
         model.detail.Patch(Outline::Heart(0.8f, 10)).Turn(0, i * 80, 0).Move(at).Paint(leaf);
-        if (i % 2) Plants::AddFlower(model.detail, blush, 0.5f).Move(at - Axis::up * 0.4f);
-        else model.Add(Street::Duck(), At(Yaw(30) * at - Axis::up * 0.07f, i * 50));
+        if (i % 2)
+            Plants::AddFlower(model.detail, blush, 0.5f).Move(at - Axis::up * 0.4f);
+        else
+            model.Add(Street::Duck(), At(Yaw(30) * at - Axis::up * 0.07f, i * 50));
     }
-    for (const float angle : {0, 45, 90, 135}) model.AddSolid({0, 0.19f, 0}, {radius * 2, 0.38f, radius * 0.83f}, Yaw(angle));
+    for (const float angle : {0, 45, 90, 135})
+        model.AddSolid({0, 0.19f, 0}, {radius * 2, 0.38f, radius * 0.83f}, Yaw(angle));
     return model;
 }
 
@@ -43,7 +46,8 @@ void LayOutPark(Scenery& scenery) {
     scenery.Place(Furniture::CatBasket(), basket);
     scenery.Place(Street::Bench(orange), {-5.2f, 0, -37}, 90);
     scenery.Place(Street::Bench(violet), {-13, 0, -42.5f}, 180);
-    for (const Vec3 at : {Vec3(-4, 0, -44), Vec3(4.5f, 0, -48)}) scenery.Place(Plants::FlowerBed(1.4f, coral, white), at);
+    for (const Vec3 at : {Vec3(-4, 0, -44), Vec3(4.5f, 0, -48)})
+        scenery.Place(Plants::FlowerBed(1.4f, coral, white), at);
     for (const Vec3 at : {Vec3(-2.8f, 0, -31), Vec3(2.6f, 0, -44)}) scenery.Place(Street::Lamp(), at);
     scenery.Pave(Outline::RoundedRectangle({9, 3}, 0.8f), skittleAlley, wood, 2);
     scenery.Reserve({{-7, -36}, {8, -22}});  // room to throw and to run
@@ -52,7 +56,8 @@ void LayOutPark(Scenery& scenery) {
 void PopulatePark(World& world) {
     for (int row = 0; row < 3; ++row)
         for (int pin = 0; pin <= row; ++pin)
-            AddKnockable(world, "Skittle", skittleAlley + Vec3(2 + row * 0.6f, 0, (pin - row / 2.0f) * 0.7f), 90 - (pin - row / 2.0f) * 40);
+            AddKnockable(world, "Skittle", skittleAlley + Vec3(2 + row * 0.6f, 0, (pin - row / 2.0f) * 0.7f),
+                         90 - (pin - row / 2.0f) * 40);
     AddToy(world, "BeachBall", skittleAlley + Vec3(-3.5f, 0.02f, 0));
     AddToy(world, "RubberDuck", {2.8f, 0, -24.5f}, 150);
     AddMissionSpot(world, "CatBasket", basket + Axis::up * 0.7f, 1.6f).SetTag("CatTrigger");

@@ -31,7 +31,8 @@ std::vector<Vec3> MiddleLine() {
 }
 
 bool NearCrossing(Vec3 at) {
-    return std::ranges::any_of(crossings, [at](const auto& crossing) { return glm::distance(at, crossing.first) < 4.2f; });
+    return std::ranges::any_of(crossings,
+                               [at](const auto& crossing) { return glm::distance(at, crossing.first) < 4.2f; });
 }
 
 void PaintMark(Scenery& scenery, Vec2 size, Vec3 centre, float heading, Color color) {
@@ -40,9 +41,12 @@ void PaintMark(Scenery& scenery, Vec2 size, Vec3 centre, float heading, Color co
 
 Model Kerb(float length, Color color) {
     Model kerb;
-    kerb.body.Surface(2, 1, [length](float u, float v) {
-        return Vec3((u - 0.5f) * 0.5f, u == 0.5f ? 0.13f : 0.03f, (v - 0.5f) * length);
-    }).Paint(color);
+    kerb.body
+        .Surface(2, 1,
+                 [length](float u, float v) {
+                     return Vec3((u - 0.5f) * 0.5f, u == 0.5f ? 0.13f : 0.03f, (v - 0.5f) * length);
+                 })
+        .Paint(color);
     kerb.AddSolid({0, 0.04f, 0}, {0.3f, 0.08f, length});
     return kerb;
 }
@@ -63,7 +67,8 @@ void LayOutRingRoad(Scenery& scenery) {
         const bool onBend = std::abs(along.x * along.z) > 0.01f;
         PaintMark(scenery, {0.22f, 2}, centre, heading, cream);
         for (const float side : {-1, 1}) {
-            const float offset = side * ringRoadWidth / 2, length = glm::length(along) * (onBend ? 1 + offset / ringRoadCorner : 1);
+            const float offset = side * ringRoadWidth / 2,
+                        length = glm::length(along) * (onBend ? 1 + offset / ringRoadCorner : 1);
             scenery.Place(Kerb(length, onBend && i % 2 ? coral : white), centre + outward * offset, heading);
         }
         if (i % 6 == 0) scenery.Place(lamp, centre - outward * (ringRoadWidth / 2 + pavementWidth - 0.4f));

@@ -13,7 +13,8 @@ constexpr float detailDistance = 26;
 constexpr float layerThickness = 0.008f;
 
 std::pair<int, int> CellOf(Vec3 position, float size) {
-    return {static_cast<int>(std::floor(position.x / size + 0.5f)), static_cast<int>(std::floor(position.z / size + 0.5f))};
+    return {static_cast<int>(std::floor(position.x / size + 0.5f)),
+            static_cast<int>(std::floor(position.z / size + 0.5f))};
 }
 
 MeshPtr Share(MeshBuilder& builder) { return std::make_shared<Mesh>(builder.Build()); }
@@ -45,7 +46,8 @@ void AddSolids(Object& parent, const std::vector<Model::Solid>& solids, Layer la
         Object& solid = parent.AddChild("Solid", {pose.position, pose.rotation}).SetLayer(layer).SetTag("Ground");
         // A post's capsule reaches below the ground, so that nobody rides up or is pressed down by its round end.
         if (round)
-            solid.Add<Collider>(Shape::Capsule(pose.scale.x / 2, pose.scale.y + pose.scale.x), Axis::up * (-pose.scale.x / 2));
+            solid.Add<Collider>(Shape::Capsule(pose.scale.x / 2, pose.scale.y + pose.scale.x),
+                                Axis::up * (-pose.scale.x / 2));
         else
             solid.Add<Collider>(Shape::Box(pose.scale));
     }
@@ -64,9 +66,9 @@ void Scenery::Place(const Model& model, const Transform& pose) {
         Reserve(Bounds{Vec3(-0.5f), Vec3(0.5f)}.Transformed(solids.back().pose));
     }
     if (model.footprint > 0) {
-        shade.Lathe({{model.footprint, 0.05f}, {0, 0.05f}}, 8).Each([](Vertex& vertex) {
-            vertex.color = Color::Hex(0x1f4a55, IsZero(Flat(vertex.position)) ? 0.4f : 0);
-        }).Place(pose);
+        shade.Lathe({{model.footprint, 0.05f}, {0, 0.05f}}, 8)
+            .Each([](Vertex& vertex) { vertex.color = Color::Hex(0x1f4a55, IsZero(Flat(vertex.position)) ? 0.4f : 0); })
+            .Place(pose);
     }
 }
 
@@ -89,9 +91,15 @@ void Scenery::AddSignpost(Vec3 foot, const std::vector<std::pair<const char*, fl
     post.body.Sphere(0.16f, 6).Move(0, 3.55f, 0).Paint(Palette::gold, 0.7f);
     for (std::size_t i = 0; i < arms.size(); ++i) {
         const Transform arm = At(Axis::up * (3.15f - i * 0.5f), arms[i].second - 90);
-        post.body.Extrude({{0, -0.2f}, {1.5f, -0.2f}, {1.8f, 0}, {1.5f, 0.2f}, {0, 0.2f}}, 0.08f).Place(arm).Paint(colors[i % std::size(colors)]);
+        post.body.Extrude({{0, -0.2f}, {1.5f, -0.2f}, {1.8f, 0}, {1.5f, 0.2f}, {0, 0.2f}}, 0.08f)
+            .Place(arm)
+            .Paint(colors[i % std::size(colors)]);
         for (const float side : {0, 180})
-            letters.Add(Lettering(assets, arms[i].first, 0.21f, Palette::white, 1.3f)).Move(0, 0, -0.055f).Turn(0, side, 0).Move(0.83f, 0, 0).Place(At(foot) * arm);
+            letters.Add(Lettering(assets, arms[i].first, 0.21f, Palette::white, 1.3f))
+                .Move(0, 0, -0.055f)
+                .Turn(0, side, 0)
+                .Move(0.83f, 0, 0)
+                .Place(At(foot) * arm);
     }
     post.AddPost({}, 0.12f, 3.5f);
     Place(post, foot);
@@ -104,15 +112,25 @@ void Scenery::Pave(const std::vector<Vec2>& outline, Vec3 centre, Color color, i
 void Scenery::PaveStrip(const std::vector<Vec3>& middle, float width, Color color, int layer) {
     const int last = static_cast<int>(middle.size()) - 1;
     const bool closed = middle.front() == middle.back();
-    ground.Surface(1, last, [&](float u, float v) {
-        const int i = static_cast<int>(std::lround(v * last));
-        const Vec3 before = middle[i > 0 ? i - 1 : closed ? last - 1 : 0], after = middle[i < last ? i + 1 : closed ? 1 : last];
-        return middle[i] + Normalized(glm::cross(Axis::up, after - before)) * ((u - 0.5f) * width) + Axis::up * (layer * layerThickness);
-    }).Paint(color);
+    ground
+        .Surface(1, last,
+                 [&](float u, float v) {
+                     const int i = static_cast<int>(std::lround(v * last));
+                     const Vec3 before = middle[i > 0    ? i - 1
+                                                : closed ? last - 1
+                                                         : 0],
+                                after = middle[i < last ? i + 1
+                                               : closed ? 1
+                                                        : last];
+                     return middle[i] + Normalized(glm::cross(Axis::up, after - before)) * ((u - 0.5f) * width) +
+                            Axis::up * (layer * layerThickness);
+                 })
+        .Paint(color);
     const Vec3 reach(width * 0.4f);
     for (int i = 0; i < last; ++i) {
         const float step = 2 / glm::distance(middle[i], middle[i + 1]);
-        for (float t = 0; t <= 1; t += step) Reserve(Bounds{Lerp(middle[i], middle[i + 1], t) - reach, Lerp(middle[i], middle[i + 1], t) + reach});
+        for (float t = 0; t <= 1; t += step)
+            Reserve(Bounds{Lerp(middle[i], middle[i + 1], t) - reach, Lerp(middle[i], middle[i + 1], t) + reach});
     }
 }
 
@@ -126,8 +144,10 @@ void Scenery::AddPath(const std::vector<Vec3>& points, float width) {
         const Vec3 along = middle[i] - middle[i - 1], across = Normalized(glm::cross(Axis::up, along));
         for (float t = 0; t < 1; t += 1.1f / glm::length(along)) {
             const Vec3 at = middle[i - 1] + along * t + across * (random.Range(-0.5f, 0.5f) * (width - 0.9f));
-            ground.Patch(Outline::RoundedRectangle({0.6f, 0.4f}, 0.11f, 1)).Turn(0, Heading(along), 0)
-                .Move(at + Axis::up * (3 * layerThickness)).Paint(Lerp(Palette::peach, Palette::cream, random.Value()));
+            ground.Patch(Outline::RoundedRectangle({0.6f, 0.4f}, 0.11f, 1))
+                .Turn(0, Heading(along), 0)
+                .Move(at + Axis::up * (3 * layerThickness))
+                .Paint(Lerp(Palette::peach, Palette::cream, random.Value()));
         }
     }
 }
@@ -138,7 +158,9 @@ void Scenery::Tile(const TownPlan::Plot& plot, float tileSize, Color first, Colo
     for (int row = 0; row < count.y; ++row) {
         for (int column = 0; column < count.x; ++column) {
             const Vec2 centre = plot.min + size * (Vec2(column, row) + 0.5f);
-            ground.Patch(Outline::Rectangle(size)).Move(centre.x, height, centre.y).Paint((row + column) % 2 ? first : second);
+            ground.Patch(Outline::Rectangle(size))
+                .Move(centre.x, height, centre.y)
+                .Paint((row + column) % 2 ? first : second);
         }
     }
     Reserve(plot);
@@ -153,12 +175,17 @@ void Scenery::Reserve(const TownPlan::Plot& plot) {
 bool Scenery::IsFree(Vec3 position, float radius) const {
     const glm::ivec3 min(glm::round(position - radius)), max(glm::round(position + radius));
     for (int x = min.x; x <= max.x; ++x)
-        if (const auto next = taken.lower_bound({x, min.z}); next != taken.end() && *next <= Cell(x, max.z)) return false;
+        if (const auto next = taken.lower_bound({x, min.z}); next != taken.end() && *next <= Cell(x, max.z))
+            return false;
     return true;
 }
 
 Scenery::Baked Scenery::Bake() {
-    Baked baked{.ground = SplitByArea(ground.Build()), .shade = Share(shade), .letters = Share(letters), .solids = solids, .barriers = barriers};
+    Baked baked{.ground = SplitByArea(ground.Build()),
+                .shade = Share(shade),
+                .letters = Share(letters),
+                .solids = solids,
+                .barriers = barriers};
     for (auto& [cell, area] : areas) baked.areas.push_back({Share(area.near), Share(area.far)});
     return baked;
 }
@@ -172,7 +199,8 @@ void Scenery::Baked::AddTo(Scene& scene) const {
     }
     for (const MeshPtr& mesh : ground) root.AddChild("Ground").Add<MeshRenderer>(mesh).castsShadow = false;
 
-    const MaterialPtr seeThrough = scene.GetAssets().Get("shade", [] { return Material{.blend = Blend::Alpha, .lit = false}; });
+    const MaterialPtr seeThrough =
+        scene.GetAssets().Get("shade", [] { return Material{.blend = Blend::Alpha, .lit = false}; });
     root.AddChild("Shade").Add<MeshRenderer>(shade, seeThrough).castsShadow = false;
 
     root.AddChild("Letters").Add<MeshRenderer>(letters, LetteringMaterial(scene.GetAssets())).castsShadow = false;

@@ -50,7 +50,9 @@ private:
         MeshBuilder near, far;
     };
 
-    void Reserve(const Bounds& bounds) { Reserve(TownPlan::Plot{{bounds.min.x, bounds.min.z}, {bounds.max.x, bounds.max.z}}); }
+    void Reserve(const Bounds& bounds) {
+        Reserve(TownPlan::Plot{{bounds.min.x, bounds.min.z}, {bounds.max.x, bounds.max.z}});
+    }
 
     Assets& assets;
     std::map<Cell, Area> areas;

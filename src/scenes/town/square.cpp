@@ -22,8 +22,10 @@ void PaveSquare(Scenery& scenery) {
         const Color tint = ring == 0 || ring == 6 ? blush : ring == 3 ? lilac : sand;
         for (int stone = 0; stone < stones; ++stone) {
             const float from = stone * span + gap, to = from + span - 2 * gap;
-            scenery.Ground().Quad(OnCircle(from, inner), OnCircle(from, outer), OnCircle(to, outer), OnCircle(to, inner))
-                .Move(0, 0.042f, 0).Paint(Lerp(tint, peach, random.Range(0, 0.45f)));
+            scenery.Ground()
+                .Quad(OnCircle(from, inner), OnCircle(from, outer), OnCircle(to, outer), OnCircle(to, inner))
+                .Move(0, 0.042f, 0)
+                .Paint(Lerp(tint, peach, random.Range(0, 0.45f)));
         }
     }
 }
@@ -39,10 +41,15 @@ void LayOutSquare(Scenery& scenery) {
         const float heading = 22.5f + i * 45;
         const Vec3 lamp = OnCircle(heading, squareRadius - 0.6f);
         scenery.Place(Street::Lamp(), lamp);
-        scenery.Place(Street::Bunting(Axis::up * 3.9f, OnCircle(heading + 45, squareRadius - 0.6f) - lamp + Axis::up * 3.9f), lamp);
-        if (i % 2) scenery.Place(Street::Bench(i % 4 == 1 ? pink : teal), OnCircle(heading, squareRadius - 2), heading);
-        else scenery.Place(Plants::FlowerBed(1.3f, i % 4 ? violet : pink, gold), OnCircle(heading, squareRadius - 3));
-        scenery.Place(Plants::RoundTree(i % 3 ? lime : Lerp(blush, pink, 0.35f)), OnCircle(heading, squareRadius + 3), heading);
+        scenery.Place(
+            Street::Bunting(Axis::up * 3.9f, OnCircle(heading + 45, squareRadius - 0.6f) - lamp + Axis::up * 3.9f),
+            lamp);
+        if (i % 2)
+            scenery.Place(Street::Bench(i % 4 == 1 ? pink : teal), OnCircle(heading, squareRadius - 2), heading);
+        else
+            scenery.Place(Plants::FlowerBed(1.3f, i % 4 ? violet : pink, gold), OnCircle(heading, squareRadius - 3));
+        scenery.Place(Plants::RoundTree(i % 3 ? lime : Lerp(blush, pink, 0.35f)), OnCircle(heading, squareRadius + 3),
+                      heading);
     }
     scenery.AddSignpost({4.5f, 0, 9}, {{"Home", 0}, {"Café", 105}, {"Clinic", 255}, {"Bike course", 50}});
     scenery.AddSignpost({-5, 0, -10.5f}, {{"Park", 160}, {"Funfair", 110}, {"Airfield", 245}});
@@ -58,5 +65,6 @@ void PopulateSquare(World& world) {
     AddToy(world, "BeachBall", {4.2f, 0.04f, -5.5f});
     AddToy(world, "ToyBlock", {-4.6f, 0.04f, -4.6f}, 25);
     AddToy(world, "Present", {-7, 0.04f, 5}, 40);
-    for (const Vec3 on : {Vec3(7.6f, 0, 4), Vec3(8.4f, 0, 4.1f), Vec3(8, 0.72f, 4)}) AddKnockable(world, "Crate", on, 60);
+    for (const Vec3 on : {Vec3(7.6f, 0, 4), Vec3(8.4f, 0, 4.1f), Vec3(8, 0.72f, 4)})
+        AddKnockable(world, "Crate", on, 60);
 }

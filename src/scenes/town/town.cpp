@@ -6,7 +6,8 @@
 const Scenery::Baked& TownScenery(Assets& assets) {
     return *assets.Get("town", [&assets] {
         Scenery scenery(assets);
-        for (const auto layOut : {LayOutLand, LayOutRingRoad, LayOutLanes, LayOutSquare, LayOutHome, LayOutCafe, LayOutClinic, LayOutPark, PlantWildlife})
+        for (const auto layOut : {LayOutLand, LayOutRingRoad, LayOutLanes, LayOutSquare, LayOutHome, LayOutCafe,
+                                  LayOutClinic, LayOutPark, PlantWildlife})
             layOut(scenery);
         return scenery.Bake();
     });
@@ -16,5 +17,6 @@ void AddTown(World& world) {
     TownScenery(world.assets).AddTo(world.scene);
     const auto [min, max] = TownPlan::walkable;
     world.town.Add<NavArea>("town", Bounds{{min.x, -1, min.y}, {max.x, 3, max.y}});
-    for (const auto populate : {PopulateSquare, PopulateCafe, PopulateClinic, PopulatePark, PopulateHome}) populate(world);
+    for (const auto populate : {PopulateSquare, PopulateCafe, PopulateClinic, PopulatePark, PopulateHome})
+        populate(world);
 }

@@ -19,7 +19,8 @@ void HealthBar::OnAfterFrame() {
     const float distance = glm::distance(eye, top);
 
     Object& bar = gauge->GetObject();
-    bar.SetActive(seen.z > 1 && distance < readableWithin && !Physics().Raycast({eye, Normalized(top - eye)}, distance, Layer::Default));
+    bar.SetActive(seen.z > 1 && distance < readableWithin &&
+                  !Physics().Raycast({eye, Normalized(top - eye)}, distance, Layer::Default));
     if (!bar.IsOn()) return;
     bar.SetLocalPosition(Vec3(bar.Parent()->Get<UiRect>()->Rectangle().PointAt(Vec2(seen)), 0));
     bar.SetLocalScale(std::min(1.0f, 9 / distance));

@@ -24,7 +24,10 @@ Object& AddCharacter(World& world, Figure who, const std::string& name, const Tr
     AddFigure(character, who);
     character.Add<RigidBody>().SetKinematic();
     character.Add<Collider>(Shape::Capsule(0.35f, HeightOf(who)), Axis::up * (HeightOf(who) / 2));
-    character.AddChild("HitVolume").SetLayer(Layer::Zone).Add<Collider>(Shape::Capsule(0.9f, 2.8f), Axis::up).SetTrigger();
+    character.AddChild("HitVolume")
+        .SetLayer(Layer::Zone)
+        .Add<Collider>(Shape::Capsule(0.9f, 2.8f), Axis::up)
+        .SetTrigger();
     return character;
 }
 
@@ -35,7 +38,8 @@ void FrameTheCatch(Object& camera, PhysicsWorld& physics, const Object& stage) {
     for (const float side : {1, -1}) {
         const Vec3 direction = Normalized(stage.Right() * side + stage.Forward() * 0.25f + Axis::up * 0.25f);
         const auto wall = physics.SphereCast({middle, direction}, 0.3f, 3.6f, Layer::Default);
-        if (const Vec3 offset = direction * (wall ? wall->distance : 3.6f); glm::length(offset) > glm::length(best)) best = offset;
+        if (const Vec3 offset = direction * (wall ? wall->distance : 3.6f); glm::length(offset) > glm::length(best))
+            best = offset;
     }
     camera.SetPose(middle + best, LookRotation(-best));
 }
@@ -49,7 +53,8 @@ void AddCaughtCutscene(World& world) {
     Animator& doll = AddFigure(stage.AddChild("DizzyDoll"), Figure::Doll);
     AddEffect(stage.AddChild("Stars", Vec3(0, 1.15f, 0)), Effect::DizzyStars);
     std::vector<Ref<Animator>> catchers;
-    for (const auto& [who, tag] : tags) catchers.push_back(AddFigure(stage.AddChild("Cross" + tag, At({0, 0, 1.1f}, 180)), who));
+    for (const auto& [who, tag] : tags)
+        catchers.push_back(AddFigure(stage.AddChild("Cross" + tag, At({0, 0, 1.1f}, 180)), who));
     Object& camera = stage.AddChild("CutsceneCamera");
     camera.Add<Camera>().fieldOfView = 45;
 
@@ -60,8 +65,8 @@ void AddCaughtCutscene(World& world) {
         const Vec3 where = system.Player->Position();
         const auto chasers = scene.FindAll<EnemyAI>();
         const Object& chaser = std::ranges::min(chasers, {}, [&](const Ref<EnemyAI>& one) {
-            return one->isChasing ? glm::distance(one->GetObject().Position(), where) : infinity;
-        })->GetObject();
+                                   return one->isChasing ? glm::distance(one->GetObject().Position(), where) : infinity;
+                               })->GetObject();
 
         stage.SetPose({where.x, chaser.Position().y, where.z}, LookRotation(Flat(chaser.Position() - where)));
         FrameTheCatch(camera, scene.GetEngine().Physics(), stage);
@@ -89,7 +94,8 @@ Object& AddChaser(World& world, Figure who, const std::vector<Vec3>& route) {
     mind.player = world.system.Player;
     mind.KillCutScene = world.system.KillCutscene;
     mind.Bear = character.GetBelow<SkinnedMeshRenderer>();
-    mind.BearHealth = world.markers.AddGauge(name + "Health", Slot::Middle(0, 0, 170, 36), Palette::cherry).SetRange(0, mind.Health);
+    mind.BearHealth =
+        world.markers.AddGauge(name + "Health", Slot::Middle(0, 0, 170, 36), Palette::cherry).SetRange(0, mind.Health);
 
     HealthBar& bar = character.Add<HealthBar>();
     bar.gauge = mind.BearHealth;

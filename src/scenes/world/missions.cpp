@@ -39,8 +39,10 @@ void AddTaskBanner(World& world) {
     missions.TaskFlower = panel.AddIcon("TaskFlower", Icon::Flower, Slot::Middle(-415, 0, 125)).GetObject();
     const Screen progress = panel.AddGroup("TaskHighlight", Slot::Middle(0, -98, 560, 60));
     missions.TaskHighlight = progress;
-    missions.missionnumber = progress.AddLabel("missionnumber", "", Slot::Middle(-175, 0, 220, 60), Type::Headline(42, Palette::butter));
-    missions.rankslider = progress.AddGauge("rankslider", Slot::Middle(110, 0, 330, 38)).SetRange(0, std::size(missionList));
+    missions.missionnumber =
+        progress.AddLabel("missionnumber", "", Slot::Middle(-175, 0, 220, 60), Type::Headline(42, Palette::butter));
+    missions.rankslider =
+        progress.AddGauge("rankslider", Slot::Middle(110, 0, 330, 38)).SetRange(0, std::size(missionList));
 }
 
 }  // namespace

@@ -13,13 +13,17 @@ namespace {
 
 void AddPausePanel(World& world, const Screen& screen) {
     PanelManager& panels = world.panels;
-    world.walker.AddButton("PauseFunction_0", Icon::Pause, Slot::TopRight, Palette::orange).OnClick(panels, &PanelManager::PauseFunction, 0);
+    world.walker.AddButton("PauseFunction_0", Icon::Pause, Slot::TopRight, Palette::orange)
+        .OnClick(panels, &PanelManager::PauseFunction, 0);
 
     const Screen panel = screen.AddPanel("PausePanel", "Paused", {820, 680}, Palette::blue);
     panels.PausePanel = panel;
-    panel.AddPill("PauseFunction_1", Icon::Play, "Play", Middle(0, 135, 560, 150)).OnClick(panels, &PanelManager::PauseFunction, 1);
-    panel.AddPill("Restart", Icon::Restart, "Restart", Middle(0, -35, 560, 150), Palette::orange).OnClick(panels, &PanelManager::Restart);
-    panel.AddPill("Settings", Icon::Settings, "Settings", Middle(0, -205, 560, 150), Palette::violet).OnClick([&panels] { panels.SettingPanel->SetActive(true); });
+    panel.AddPill("PauseFunction_1", Icon::Play, "Play", Middle(0, 135, 560, 150))
+        .OnClick(panels, &PanelManager::PauseFunction, 1);
+    panel.AddPill("Restart", Icon::Restart, "Restart", Middle(0, -35, 560, 150), Palette::orange)
+        .OnClick(panels, &PanelManager::Restart);
+    panel.AddPill("Settings", Icon::Settings, "Settings", Middle(0, -205, 560, 150), Palette::violet)
+        .OnClick([&panels] { panels.SettingPanel->SetActive(true); });
 }
 
 Slider& AddVolumeSlider(const Screen& panel, const std::string& name, IconArt icon, float y, Color color) {
@@ -33,8 +37,10 @@ void AddSettingsPanel(World& world, const Screen& screen) {
     panels.SettingPanel = panel;
     panel.AddCloseButton("CloseSettings").OnClick(panel.GetObject(), &Object::SetActive, false);
 
-    panels.SoundSlider = AddVolumeSlider(panel, "SoundSlider", Icon::Sound, 205, Palette::pink).OnChange(panels, &PanelManager::ClickVol);
-    panels.MusicSlider = AddVolumeSlider(panel, "MusicSlider", Icon::Music, 65, Palette::blue).OnChange(panels, &PanelManager::MusicVol);
+    panels.SoundSlider = AddVolumeSlider(panel, "SoundSlider", Icon::Sound, 205, Palette::pink)
+                             .OnChange(panels, &PanelManager::ClickVol);
+    panels.MusicSlider =
+        AddVolumeSlider(panel, "MusicSlider", Icon::Music, 65, Palette::blue).OnChange(panels, &PanelManager::MusicVol);
     // The panel manager sets only its own two sources; every other sound follows them.
     panels.GetObject().Add<Hooks>().afterFrame.Add([&panels, &audio = world.scene.GetEngine().Audio()] {
         audio.effectsLevel = Clamp01(panels.ClickSource->volume);
@@ -59,14 +65,16 @@ void AddEndPanels(World& world, const Screen& screen) {
     AddJingle(failed.GetObject(), Sound::Fail);
     failed.AddIcon("Runner", Icon::Sprint, Middle(0, 125, 200));
     failed.AddLabel("Advice", "Throw from far away,\nthen sprint!", Middle(0, -45, 740, 130), Type::Body(48));
-    failed.AddPill("Restart", Icon::Restart, "Try again", Middle(0, -210, 560, 150)).OnClick(world.panels, &PanelManager::Restart);
+    failed.AddPill("Restart", Icon::Restart, "Try again", Middle(0, -210, 560, 150))
+        .OnClick(world.panels, &PanelManager::Restart);
 
     const Screen done = screen.AddPanel("MissionCompletePanel", "Well done!", {860, 700}, Palette::pink);
     world.missions.MissionCompletePanel = done;
     for (const float side : {-1, 1}) done.AddIcon("Star", Icon::Star, Middle(side * 215, 115, 160));
     done.AddIcon("Trophy", Icon::Trophy, Middle(0, 135, 230));
     world.missions.CoinText = done.AddCoinCounter("CountUp", Middle(15, -55, 370, 100));
-    done.AddPill("MissionPanelOff", Icon::Next, "Next", Middle(0, -220, 500, 150)).OnClick(world.missions, &MissionHandler::MissionPanelOff);
+    done.AddPill("MissionPanelOff", Icon::Next, "Next", Middle(0, -220, 500, 150))
+        .OnClick(world.missions, &MissionHandler::MissionPanelOff);
 
     // A finished mission counts for more than being caught just after it.
     Object &failPanel = failed.GetObject(), &donePanel = done.GetObject();
@@ -81,7 +89,8 @@ void AddEndPanels(World& world, const Screen& screen) {
 Object& AddLoadingScreen(const Screen& screen) {
     const Screen backdrop = screen.AddBackdrop("Loading", Palette::blush);
     for (const float place : {-1, 0, 1})
-        backdrop.AddIcon("Treat", place == 0 ? Icon::Heart : Icon::Flower, Middle(place * 270, 170, place == 0 ? 280 : 170));
+        backdrop.AddIcon("Treat", place == 0 ? Icon::Heart : Icon::Flower,
+                         Middle(place * 270, 170, place == 0 ? 280 : 170));
     backdrop.AddLabel("LoadingTitle", "Loading...", Middle(0, -50, 900, 120), Type::Headline(90));
     Loading& loading = backdrop.GetObject().Add<Loading>();
     loading.loadingBar = backdrop.AddProgress("loadingBar", Middle(0, -180, 900, 76), Palette::pink).GetObject();

@@ -37,6 +37,7 @@ void AddDoll(World& world, Object& camera) {
     behaviour.sprintFOV = 72;
     MoveBehaviour& move = doll.Add<MoveBehaviour>();
     move.jumpHeight = 1.1f;
+    move.jumpIntertialForce = 1.5f;
     move.speedDampTime = 0.07f;
 
     world.system.Player = doll;
@@ -92,8 +93,14 @@ PlayerInteraction& AddCrosshairThrowing(World& world, const Screen& controls) {
     const auto reportWhatIsHeld = [&hands, &missions = world.missions] {
         if (hands.isHoldingObject) missions.MissionCheck(hands.currentInteractable->GetObject());
     };
-    hands.pickupButton = AddPickButton(world, controls, "pickupButton").OnClick(hands, &PlayerInteraction::OnPickupPressed).OnClick(reportWhatIsHeld).GetObject();
-    hands.throwButton = AddThrowButton(controls, "throwButton").OnClick(hands, &PlayerInteraction::OnThrowPressed).OnClick(*system.soundManager, &SoundManager::OneTimePlay, SoundManager::Throw).GetObject();
+    hands.pickupButton = AddPickButton(world, controls, "pickupButton")
+                             .OnClick(hands, &PlayerInteraction::OnPickupPressed)
+                             .OnClick(reportWhatIsHeld)
+                             .GetObject();
+    hands.throwButton = AddThrowButton(controls, "throwButton")
+                            .OnClick(hands, &PlayerInteraction::OnThrowPressed)
+                            .OnClick(*system.soundManager, &SoundManager::OneTimePlay, SoundManager::Throw)
+                            .GetObject();
     return hands;
 }
 
@@ -124,7 +131,8 @@ void AddPlayer(World& world) {
     world.walker.AddButton("Jump", Icon::Jump, Slot::Action4, Palette::blue).HoldsKey("Jump");
     world.walker.AddButton("Sprint", Icon::Sprint, Slot::Action2, Palette::violet).HoldsKey("o");
 
-    world.system.CompleteParticle = AddBurst(*world.system.Player, "CompleteParticle", Effect::Confetti, {0, 1, 0.5f}, 3.5f);
+    world.system.CompleteParticle =
+        AddBurst(*world.system.Player, "CompleteParticle", Effect::Confetti, {0, 1, 0.5f}, 3.5f);
     world.system.CoinParticle = AddBurst(*world.system.Player, "CoinParticle", Effect::CoinBurst, {0, 1.4f, 0}, 1.8f);
     AddJingle(*world.system.CompleteParticle, Sound::MissionComplete);
     AddJingle(*world.system.CoinParticle, Sound::Coin);

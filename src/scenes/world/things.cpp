@@ -40,7 +40,9 @@ Object& AddProp(World& world, const std::string& name, Vec3 on, float yaw) {
     return prop;
 }
 
-Object& AddToy(World& world, const std::string& name, Vec3 on, float yaw) { return AddThrowable(world, name, on, yaw, Layer::Toy); }
+Object& AddToy(World& world, const std::string& name, Vec3 on, float yaw) {
+    return AddThrowable(world, name, on, yaw, Layer::Toy);
+}
 
 Object& AddKnockable(World& world, const std::string& name, Vec3 on, float heading) {
     Object& thing = AddLooseThing(world, name, on, 0, 0).SetLayer(Layer::Character);
