@@ -1,6 +1,7 @@
 #include "scenes/world/world.h"
 
 #include "frontend/panel_manager.h"
+#include "gameplay/baby/ui_manager.h"
 #include "gameplay/missions/mission_handler.h"
 #include "gameplay/world/offobject.h"
 #include "gameplay/world/sound_manager.h"
@@ -78,6 +79,7 @@ void BuildGameplayScene(Scene& scene) {
         .system = managers.Add<Systemmanager>(),
         .missions = managers.Add<MissionHandler>(),
         .panels = managers.Add<PanelManager>(),
+        .ui = scene.Add("UIManager").Add<UIManager>(),
         .town = scene.Add("Town"),
         .hud = hud,
         .markers = hud.AddGroup("Markers"),

@@ -9,6 +9,7 @@
 class MissionHandler;
 class PanelManager;
 class Systemmanager;
+class UIManager;
 
 /// The open world while it is being built: what its many builder functions wire their things to.
 struct World {
@@ -17,6 +18,7 @@ struct World {
     Systemmanager& system;
     MissionHandler& missions;
     PanelManager& panels;
+    UIManager& ui;
     Object& town;
     Screen hud;      // the part that vehicles hide
     Screen markers;  // what hovers over things in the world, under every control
