@@ -16,6 +16,17 @@ enum class Sound {
     DrumRock,
     DrumBongo,
     DrumSamba,
+    // Loops for machines and weather; the engines are meant to be pitched from about 0.6 to 2.5.
+    CarEngine,
+    MotorbikeEngine,
+    Propeller,
+    Rotor,
+    DroneBuzz,
+    Jet,
+    Freewheel,
+    Skid,
+    Siren,
+    Rain,
     // Effects.
     Click,
     PanelPop,
@@ -38,8 +49,20 @@ enum class Sound {
     Gun,
     Missile,
     Pickup,
+    Cheer,
+    Crash,
+    Boost,
+    Door,
+    BicycleBell,
+    BabyCry,
+    Munch,
+    Slurp,
+    Piano,
+    Tick,
     Count
 };
 
 /// Costs nothing until the clip is first heard.
 AudioClipPtr SoundClip(Assets& assets, Sound sound);
+/// Whether its end joins its beginning.
+bool IsLoop(Sound sound);
