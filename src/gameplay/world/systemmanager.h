@@ -59,9 +59,34 @@ public:
     void ThrowObject();
     Routine ThrowObjectWait();
 
-    // The vehicle whose zone was entered last
+    // Cars and motorbikes (systemmanager_vehicles.cpp)
 
-    int currentCarIndex = -1, currentFlyIndex = -1, currentBikeIndex = -1;
+    int currentCarIndex = -1, currentFlyIndex = -1, currentBikeIndex = -1;  // of the zone that was entered last
+    Ref<Object> Fade, loadingads;
+
+    std::vector<Ref<Object>> dummyCars, rccCars;  // each car parked, and the same car to drive
+    Ref<Object> carCamera, carCanvas;
+
+    void EnterCar();
+    void ExitCar();
+
+    std::vector<Ref<Object>> AllBikes;
+    Ref<Object> Driver;  // where riders are made, from `driverTemplate`
+    Template driverTemplate;
+    Ref<Object> BikeCam, BikeControl, enterBikeBtn;
+    Ref<Object> Currentbike, BikeRider;  // empty when nobody rides
+
+    void EnterBike();
+    void ExitBike();
+
+    // What every vehicle does
+
+    /// Hides the doll, her camera and her HUD behind the fade, or brings them back.
+    void ShowWalker(bool shown);
+    /// Stands the doll half a metre to the left of a vehicle, facing its way.
+    void StandBeside(const Object& vehicle);
+    /// Shows the interstitial panel, if the remote switch asks for one on entering a vehicle.
+    void OfferVehicleAd();
 
 private:
     void OnEnable() override;

@@ -15,6 +15,7 @@ enum class Layer : std::uint8_t {
     Vehicle,
     Projectile,
     Enemy,
+    Bumper,   // what the player's vehicle rams with; it sets off no zone
     Barrier,  // unseen walls that bound the world
     Count
 };

@@ -8,6 +8,7 @@
 #include "gameplay/world/systemmanager.h"
 #include "platform/engine.h"
 #include "scenes/town/town.h"
+#include "scenes/vehicles/ground_vehicles.h"
 
 namespace {
 
@@ -97,6 +98,7 @@ void BuildGameplayScene(Scene& scene) {
     AddThrowing(world);
     AddCaughtCutscene(world);
     AddTown(world);
+    AddGroundVehicles(world);
     AddMissions(world);
     AddPanels(world);
 }
