@@ -79,7 +79,7 @@ TEST_F(RendererTest, CopiesShareADrawCallAndWhatCannotBeSeenIsNotDrawn) {
 TEST_F(RendererTest, ShadowsFallAwayFromTheSunOrAsBlobsAtTheLowestQuality) {
     Add({}, Tile(40, Color::white)).material = nullptr;
     Add({0, 4, 0}, Tile(2, Color::red));
-    Add({-5, 0, 0}, Tile(0.3f, Color::red)).blobRadius = 1.5f;
+    Add({-5, 1, 0}, Tile(0.3f, Color::red)).blobRadius = 1.5f;
     const Vec3 towardsSun = Sky{}.towardsSun;
     const Vec3 inShadow = Flat(towardsSun) * (-4 / towardsSun.y), inBlob{-5, 0, 0.5f};
 

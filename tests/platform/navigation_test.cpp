@@ -49,8 +49,7 @@ TEST_F(NavigationTest, ChasesADestinationSetEveryFrameWhichAlsoClearsTheStopFlag
     EXPECT_GT(agent.GetObject().Position().x, stoppedAt.x + 5.5f);
 }
 
-// Known fault: a destination inside a closed box sends the agent round to a far side of it.
-TEST_F(NavigationTest, DISABLED_JoinsAndAimsAtTheNearestPointsOfTheMesh) {
+TEST_F(NavigationTest, JoinsAndAimsAtTheNearestPointsOfTheMesh) {
     NavAgent& agent = AddAgent({45, 5, -20});
     RunFrames();
     EXPECT_TRUE(Near(agent.GetObject().Position(), {29.5f, 0, -20}, 0.6f));
@@ -60,6 +59,15 @@ TEST_F(NavigationTest, DISABLED_JoinsAndAimsAtTheNearestPointsOfTheMesh) {
     RunFor(4);
     EXPECT_FALSE(agent.HasPath());
     EXPECT_TRUE(Near(agent.GetObject().Position(), {-16.4f, 0, -20}, 0.6f));
+}
+
+TEST_F(NavigationTest, StopsBelowADestinationOnARoofAndNeverJoinsInsideASolid) {
+    NavAgent& agent = AddAgent({-18, 0, -20});
+    RunFrames();
+    EXPECT_TRUE(Near(agent.GetObject().Position(), {-16.4f, 0, -20}, 0.6f));
+    agent.SetDestination({-20, 4, -18});
+    ASSERT_TRUE(Arrives(agent));
+    EXPECT_TRUE(Near(agent.GetObject().Position(), {-20, 0, -16.4f}, 0.6f));
 }
 
 TEST_F(NavigationTest, AgentsPassEachOtherWithOrWithoutABody) {

@@ -24,8 +24,7 @@ TEST(Yard, TheDollWalksOverARampAndPushesACrateIntoAZoneWithHerBearBehind) {
     EXPECT_EQ(PlayInYard(script), "");
 }
 
-// Known fault: the planner finds no way to a moving target that is asked to be reached within a metre.
-TEST(Playtest, DISABLED_WalksThroughDoorsAndAfterMovingTargets) {
+TEST(Playtest, WalksThroughDoorsAndAfterMovingTargets) {
     const std::string script = R"(
         switch Zone off
         go apple

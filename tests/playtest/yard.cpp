@@ -98,7 +98,7 @@ void BuildYard(Scene& scene) {
     ground.Add<NavArea>("yard", Bounds{{-10, -1, -10}, {25, 4, 25}});
     AddCourse(scene);
     AddRoom(scene);
-    scene.Add("Stroller", Vec3(-20, 0, -20)).Add<Stroller>();
+    scene.Add("Stroller", Vec3(-30, 0, -10)).Add<Stroller>();
 
     Object& player = scene.Add("Player").SetTag("Player").SetLayer(Layer::Player);
     player.Add<Collider>(Shape::Capsule(0.3f, 1.5f), Vec3(0, 0.75f, 0)).SetFriction(0);

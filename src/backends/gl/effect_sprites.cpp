@@ -33,6 +33,14 @@ void AddBlob(Sprites& sprites, const View& view, const Lighting& lighting, Vec3 
                     Sprites::Ink(shade.WithAlpha(0.3f * strength)));
 }
 
+/// It stays on the ground, and pales as its owner rises.
+void AddOwnBlob(Sprites& sprites, const View& view, const Lighting& lighting, const MeshRenderer& owner, float radius) {
+    const Vec3 origin = owner.GetObject().Position();
+    if (!view.frustum.Touches({origin - radius - Axis::up * 12.0f, origin + radius})) return;
+    const Vec3 ground = owner.GroundBelow();
+    AddBlob(sprites, view, lighting, ground, radius, SmoothStep(12, 0, std::abs(origin.y - ground.y)));
+}
+
 void AddTrail(Sprites& sprites, const View& view, const TrailRenderer& trail) {
     const auto& points = trail.Points();
     std::array<Sprites::Vertex, 2> last;
@@ -118,7 +126,7 @@ Sprites EffectSprites::Blobs(const View& view, const Lighting& lighting, const G
         if (Distance(renderer->WorldBounds(), view.eye) > renderer->drawDistance * view.reach) continue;
 
         const float scale = std::abs(world.scale.x);
-        if (renderer->blobRadius > 0) AddBlob(sprites, view, lighting, world.position, renderer->blobRadius * scale, 1);
+        if (renderer->blobRadius > 0) AddOwnBlob(sprites, view, lighting, *renderer, renderer->blobRadius * scale);
         for (const MeshRenderer::Blob& blob : renderer->blobs)
             AddBlob(sprites, view, lighting, world.Point(blob.centre), blob.radius * scale, 1);
     }

@@ -58,7 +58,9 @@ private:
 
     bool TracePolygons() {
         const Owned<rcContourSet> contours(rcAllocContourSet(), rcFreeContourSet);
-        return rcBuildLayerRegions(&context, *open, borderCells, smallestIslandCells) &&
+        // Watershed regions take longer than layers, but never surround a hole, which can fail to be triangulated.
+        return rcBuildDistanceField(&context, *open) &&
+               rcBuildRegions(&context, *open, borderCells, smallestIslandCells, 0) &&
                rcBuildContours(&context, *open, 1.1f, 48, *contours) && contours->nconts > 0 &&
                rcBuildPolyMesh(&context, *contours, DT_VERTS_PER_POLYGON, *polygons) &&
                rcBuildPolyMeshDetail(&context, *polygons, *open, 12 * cell, 0.3f, *heights);

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 
 #include "backends/recast/recast_baker.h"
 
@@ -42,6 +43,24 @@ private:
         return {};
     }
 
+    /// After a search that failed, and so visited everywhere it could reach: the point of that nearest to `point`.
+    std::optional<MeshPoint> NearestVisited(Vec3 point) const {
+        for (const Vec3 reach : {Vec3(4), Vec3(16)}) {
+            std::array<dtPolyRef, 512> polygons;
+            int count = 0;
+            query.queryPolygons(&point.x, &reach.x, &filter, polygons.data(), &count, polygons.size());
+            std::optional<MeshPoint> best;
+            for (const dtPolyRef polygon : std::span(polygons).first(count)) {
+                if (!query.isInClosedList(polygon)) continue;
+                MeshPoint found{polygon};
+                query.closestPointOnPoly(polygon, &point.x, &found.position.x, nullptr);
+                if (!best || glm::distance(found.position, point) < glm::distance(best->position, point)) best = found;
+            }
+            if (best) return best;
+        }
+        return {};
+    }
+
     std::unique_ptr<dtNavMesh> mesh;
     dtNavMeshQuery query;
     dtQueryFilter filter;
@@ -70,10 +89,18 @@ public:
         std::optional<MeshPoint> goal = home.Nearest(destination);
         std::array<dtPolyRef, longestPath> path;
         int length = 0;
-        if (goal)
+        const auto findPath = [&] {
             home.query.findPath(agent.corridor.getFirstPoly(), goal->polygon, agent.npos, &goal->position.x,
                                 &home.filter, path.data(), &length, longestPath);
+        };
+        if (goal) findPath();
         if (length == 0) return Halt();
+        if (path[length - 1] != goal->polygon) {
+            if (const std::optional<MeshPoint> reachable = home.NearestVisited(destination)) {
+                goal = reachable;
+                findPath();
+            }
+        }
 
         agent.targetRef = path[length - 1];
         home.query.closestPointOnPoly(agent.targetRef, &goal->position.x, agent.targetPos, nullptr);

@@ -40,6 +40,9 @@ public:
     /// This renderer's own copy of its material, made on first use.
     Material& OwnMaterial();
 
+    /// The scenery straight below the object's origin, where its round shadow lies. With none near, height 0.
+    Vec3 GroundBelow() const;
+
     virtual Bounds WorldBounds() const;
     /// The bones to draw with; none for a rigid mesh.
     virtual std::span<const Mat4> CurrentSkin() { return {}; }

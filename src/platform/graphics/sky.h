@@ -12,10 +12,10 @@ struct Sky {
     Vec3 towardsSun = Normalized(Vec3(-0.45f, 0.74f, -0.5f));
     Color sunDisc = Color::Hex(0xfffbe0);  // clear for no sun in the sky
     /// What the sun adds to a surface that faces it.
-    Color sunlight{0.32f, 0.27f, 0.12f};
+    Color sunlight{0.26f, 0.22f, 0.1f};
     /// The light in the shade, on surfaces that face up and on those that face down.
-    Color skyLight{0.74f, 0.78f, 0.91f};
-    Color groundLight{0.86f, 0.79f, 0.8f};
+    Color skyLight{0.77f, 0.79f, 0.91f};
+    Color groundLight{0.95f, 0.89f, 0.85f};
 
     /// How far everything that faces up is whitened, from 0 to 1.
     float frost = 0;

@@ -5,6 +5,8 @@
 
 namespace {
 
+constexpr float ceilingSpacing = 0.7f;  // metres; too low for any agent
+
 bool Overlap(const Bounds& a, const Bounds& b) {
     return glm::all(glm::lessThanEqual(a.min, b.max)) && glm::all(glm::lessThanEqual(b.min, a.max));
 }
@@ -16,8 +18,10 @@ void AddPrism(std::span<const Vec2> outline, const Transform& pose, std::vector<
         const Vec2 a = outline[i], b = outline[(i + 1) % outline.size()];
         corners.insert(corners.end(), {at(a, -1), at(b, -1), at(b, 1), at(a, -1), at(b, 1), at(a, 1)});
         if (i == 0 || i + 1 == outline.size()) continue;
-        corners.insert(corners.end(),
-                       {at(outline[0], 1), at(a, 1), at(b, 1), at(outline[0], -1), at(b, -1), at(a, -1)});
+        corners.insert(corners.end(), {at(outline[0], 1), at(a, 1), at(b, 1)});
+        // Low ceilings all the way up, or the ground inside a tall solid would count as a place to walk.
+        for (float height = -1; height < 1; height += std::max(ceilingSpacing / pose.scale.y, 0.05f))
+            corners.insert(corners.end(), {at(outline[0], height), at(b, height), at(a, height)});
     }
 }
 

@@ -99,8 +99,8 @@ Image& Screen::AddCrosshair(std::string name) const {
 }
 
 OffScreenIndicator& Screen::AddIndicator(std::string name) const {
-    Placement belowTask = Placement::Stretched({300, 170});
-    belowTask.position.y = -50;
+    Placement belowTask = Placement::Stretched({420, 200});
+    belowTask.position.y = -10;
     auto& indicator = AddGroup(std::move(name), belowTask).root->Add<OffScreenIndicator>();
     indicator.marker = IconSprite(GetAssets(), Icon::Marker);
     indicator.arrow = IconSprite(GetAssets(), Icon::Pointer);

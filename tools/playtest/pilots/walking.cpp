@@ -77,7 +77,8 @@ private:
 
     void Steer() {
         const float turn = DeltaAngle(Heading(Eye(session).Forward()), Heading(route.front() - position));
-        const float effort = std::clamp(DistanceTo(route.back()) / brakingDistance, 0.4f, 1.0f);
+        const bool targetMoves = !IsZero(Flat(std::exchange(targetWasAt, target->Position()) - target->Position()));
+        const float effort = targetMoves ? 1 : std::clamp(DistanceTo(route.back()) / brakingDistance, 0.4f, 1.0f);
         const float range = session.Find("Stick").Get<TouchStick>()->range;
         session.hands.MoveTo("Stick", Vec2(Sin(turn), Cos(turn)) * effort * range);
         if (!session.hands.Holds("LookPad")) SwipeToTurn(session, {turn * 0.05f, 0});
@@ -94,7 +95,7 @@ private:
     Ref<Object> player, target;
     FootPlanner planner;
     std::deque<Vec3> route;
-    Vec3 position = player->Position(), lastChecked = position, plannedFor;
+    Vec3 position = player->Position(), lastChecked = position, plannedFor, targetWasAt;
     float gap = planner.Gap(position);
     int frames = 0;
     const bool targetWasActive = target->IsActive();
