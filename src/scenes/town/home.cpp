@@ -3,9 +3,7 @@
 #include "art/town/plants.h"
 #include "art/town/street_furniture.h"
 #include "gameplay/props/food.h"
-#include "platform/audio/audio_source.h"
 #include "scenes/town/town.h"
-#include "scenes/wiring/wiring.h"
 #include "scenes/world/world.h"
 
 using namespace Palette;
@@ -108,6 +106,9 @@ void Furnish(Model& house) {
     put(Rug({3, 2}, blue, mint), bathtub - Axis::forward * 2.2f);
     put(Shelves(mint), {-7, 0, 0.6f}, 180);
     put(Picture(butter, blue), {-8, 2, 7.84f});
+    put(Picture(white, teal), {-11.84f, 2, 6}, -90);
+    put(Chair(blush), {-11.1f, 0, 5.4f}, -90);
+    put(PottedPlant(), {-11.1f, 0, 7.1f});
 
     put(Tent(), tent, 50);
     put(Crib(), {5, 0, 7});
@@ -177,8 +178,5 @@ void PopulateHome(World& world) {
 
     AddMissionSpot(world, "Bathtub", top(bathtub), 2);
     AddMissionSpot(world, "Hideout", site.Point(tent + Vec3(-0.9f, 1.3f, -0.8f)), 1.4f);
-    Object& keys = AddMissionSpot(world, "NoiseTrigger", top(piano, -0.4f) + Axis::up * 0.6f, 1.6f);
-    AudioSource& tune = AddJingle(keys, Sound::Purchase);
-    tune.playOnEnable = false;
-    keys.Get<PlayerZone>()->entered.Add(tune, &AudioSource::Play);
+    AddGreeting(AddMissionSpot(world, "NoiseTrigger", top(piano, -0.4f) + Axis::up * 0.6f, 1.6f), Sound::Piano);
 }

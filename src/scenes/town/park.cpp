@@ -50,6 +50,12 @@ void LayOutPark(Scenery& scenery) {
         scenery.Place(Plants::FlowerBed(1.4f, coral, white), at);
     for (const Vec3 at : {Vec3(-2.8f, 0, -31), Vec3(2.6f, 0, -44)}) scenery.Place(Street::Lamp(), at);
     scenery.Pave(Outline::RoundedRectangle({9, 3}, 0.8f), skittleAlley, wood, 2);
+    for (const Vec3 at :
+         {Vec3(-9, 0, -24.5f), Vec3(-21, 0, -30), Vec3(-20, 0, -44), Vec3(-8, 0, -48), Vec3(15, 0, -35)})
+        scenery.Place(Plants::RoundTree(at.x < -10 ? Lerp(blush, pink, 0.35f) : leaf), at, at.x * 20);
+    for (int i = 0; i < 9; ++i)
+        scenery.Place(Plants::FlowerPatch(i % 3 ? white : gold), Vec3(i % 2 ? 3.6f : -3.2f, 0, -23.5f - i * 1.5f),
+                      i * 70);
     scenery.Reserve({{-7, -36}, {8, -22}});  // room to throw and to run
 }
 
@@ -60,7 +66,7 @@ void PopulatePark(World& world) {
                          90 - (pin - row / 2.0f) * 40);
     AddToy(world, "BeachBall", skittleAlley + Vec3(-3.5f, 0.02f, 0));
     AddToy(world, "RubberDuck", {2.8f, 0, -24.5f}, 150);
-    AddMissionSpot(world, "CatBasket", basket + Axis::up * 0.7f, 1.6f).SetTag("CatTrigger");
+    AddGreeting(AddMissionSpot(world, "CatBasket", basket + Axis::up * 0.7f, 1.6f).SetTag("CatTrigger"), Sound::Meow);
     AddStandingCharacter(world, Figure::Cat, "StandingCat", At(bandstand + Axis::up * 0.1f, -50));
     AddChaser(world, Figure::Cat, {{1, 0, -31}, {5, 0, -33}, {-3, 0, -33}});
 }

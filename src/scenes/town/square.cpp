@@ -48,6 +48,7 @@ void LayOutSquare(Scenery& scenery) {
             scenery.Place(Street::Bench(i % 4 == 1 ? pink : teal), OnCircle(heading, squareRadius - 2), heading);
         else
             scenery.Place(Plants::FlowerBed(1.3f, i % 4 ? violet : pink, gold), OnCircle(heading, squareRadius - 3));
+        if (std::abs(Cos(heading)) < 0.5f) continue;  // a tree here would hide the café or the clinic
         scenery.Place(Plants::RoundTree(i % 3 ? lime : Lerp(blush, pink, 0.35f)), OnCircle(heading, squareRadius + 3),
                       heading);
     }

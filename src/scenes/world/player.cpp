@@ -13,6 +13,7 @@
 #include "platform/navigation/nav_agent.h"
 #include "platform/physics/physics_world.h"
 #include "scenes/wiring/companion.h"
+#include "scenes/wiring/footsteps.h"
 #include "scenes/wiring/wiring.h"
 #include "scenes/world/world.h"
 
@@ -39,6 +40,11 @@ void AddDoll(World& world, Object& camera) {
     move.jumpHeight = 1.1f;
     move.jumpIntertialForce = 1.5f;
     move.speedDampTime = 0.07f;
+
+    Footsteps& feet = doll.Add<Footsteps>();
+    feet.source = doll.Add<AudioSource>();
+    feet.step = SoundClip(world.assets, Sound::Footstep);
+    feet.jump = SoundClip(world.assets, Sound::Jump);
 
     world.system.Player = doll;
     world.system.PlayerAnimator = animator;

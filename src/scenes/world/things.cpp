@@ -4,6 +4,7 @@
 #include "gameplay/props/food.h"
 #include "gameplay/props/interactable.h"
 #include "gameplay/props/throw_hurdle.h"
+#include "platform/audio/audio_source.h"
 #include "platform/graphics/mesh_renderer.h"
 #include "scenes/wiring/wiring.h"
 #include "scenes/world/world.h"
@@ -57,4 +58,10 @@ Object& AddMissionSpot(World& world, const std::string& name, Vec3 position, flo
     spot.Add<Collider>(Shape::Sphere(radius)).SetTrigger();
     spot.Add<PlayerZone>().entered.Add([&missions = world.missions, &spot] { missions.MissionCheck(spot); });
     return spot;
+}
+
+void AddGreeting(Object& spot, Sound sound) {
+    AudioSource& source = spot.Add<AudioSource>();
+    source.clip = SoundClip(spot.GetScene().GetAssets(), sound);
+    spot.Get<PlayerZone>()->entered.Add(source, &AudioSource::Play);
 }

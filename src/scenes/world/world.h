@@ -49,5 +49,7 @@ Object& AddStandingCharacter(World& world, Figure who, const std::string& name, 
 
 /// A source that plays a sound each time its object is switched on.
 AudioSource& AddJingle(Object& object, Sound sound);
+/// Has a mission spot play a sound whenever the doll walks up to it.
+void AddGreeting(Object& spot, Sound sound);
 /// An effect that starts off, and switches itself off again `seconds` after each time it is switched on.
 Object& AddBurst(Object& parent, const std::string& name, Effect effect, Vec3 offset, float seconds);

@@ -1,0 +1,197 @@
+#include "gameplay/characters/enemy_ai.h"
+#include "gameplay/locomotion/orbit_camera.h"
+#include "gameplay/props/detect_manager.h"
+#include "gameplay/props/interactable.h"
+#include "gameplay/props/player_interaction.h"
+#include "gameplay/props/throw_hurdle.h"
+#include "platform/animation/animator.h"
+#include "platform/ui/text.h"
+#include "scenes/town_fixture.h"
+
+namespace {
+
+class OnFoot : public TownTest {
+protected:
+    void Hold(const char* key, bool down = true) {
+        engine.Input().Feed({.kind = down ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp, .key = key});
+    }
+    /// Stands the doll somewhere, with the camera behind her.
+    void Stand(Vec3 position, float heading) {
+        Doll().SetPose(position, Yaw(heading));
+        World().PlayerCamera->Get<ThirdPersonOrbitCamBasic>()->angleH = heading;
+        RunFor(0.5f);
+    }
+    float Speed() { return glm::length(Flat(Doll().Get<RigidBody>()->Velocity())); }
+
+    static PlayerInteraction& Hands() { return *PlayerInteraction::Instance; }
+    static void Take(Object& prop) {
+        Hands().currentInteractable = prop.Get<Interactable>();
+        Hands().OnPickupPressed();
+    }
+    static bool Rests(const Object& prop) { return prop.Get<ThrowHurdle>()->hurdlestatic; }
+
+    /// Brings a prop into a character's reach for a moment.
+    void Hit(const Object& character, bool live = true) {
+        Object& prop = scene.Add("pebble", character.Position() + Axis::up * 2.1f).SetTag("props");
+        prop.Add<Collider>(Shape::Sphere(0.1f));
+        prop.Add<RigidBody>().SetKinematic();
+        prop.Add<ThrowHurdle>().hurdlestatic = !live;
+        RunFrames(2);
+        prop.Destroy();
+    }
+    void StartAtTask(int taskId) {
+        const auto& list = MissionHandler::ins->missions;
+        engine.Store().SetInt("MissionIndex", std::ranges::find(list, taskId, &Task::TaskID) - list.begin());
+        Reload();
+    }
+};
+
+TEST_F(OnFoot, SheRunsAtOnceSprintsFasterTakesTheDoorstepAndStops) {
+    Stand({0, 0, 26}, 0);
+    Hold("w");
+    RunFor(0.3f);
+    EXPECT_GT(Speed(), 3.5f);
+    Hold("o");
+    RunFor(1.5f);
+    EXPECT_GT(Speed(), 7.5f);
+    EXPECT_GT(Doll().Position().z, 37);
+    Hold("w", false);
+    RunFor(0.5f);
+    EXPECT_LT(Speed(), 0.1f);
+}
+
+TEST_F(OnFoot, StandingAndRunningJumpsRiseAndEnd) {
+    for (const bool running : {false, true}) {
+        Stand({0, 0, 15}, 0);
+        Hold("w", running);
+        RunFor(0.4f);
+        const Vec3 start = Doll().Position();
+        Hold("space"), Hold("space", false);
+        RunFrames(4);
+        float top = 0;
+        EXPECT_TRUE(RunUntil(
+            [&] { return top = std::max(top, Doll().Position().y), !World().PlayerAnimator->GetBool("Jump"); }, 1.5f));
+        EXPECT_GT(top, 0.4f) << running;
+        EXPECT_LT(glm::distance(start, Doll().Position()), running ? 6.5f : 0.3f);
+    }
+}
+
+TEST_F(OnFoot, TheCameraStaysOnHerSideOfAWall) {
+    Stand({6, 0.1f, 32.5f}, 0);  // her back to the living room's front wall, at z = 31
+    RunFor(1);
+    EXPECT_GT(World().PlayerCamera->Position().z, 31.2f);
+}
+
+TEST_F(OnFoot, ThePickZoneSurvivesPickingNothingAndPickingWhatVanishes) {
+    World().PickFunction();
+    EXPECT_FALSE(World().boolpick);
+
+    Stand(Named("BeachBall").Position() - Axis::forward, 0);
+    World().PickFunction();
+    World().detectManager->detectobject->Destroy();
+    RunFor(1.1f);
+    EXPECT_FALSE(World().boolpick);
+
+    Object& block = Named("ToyBlock");
+    const Vec3 home = block.Position();
+    Stand(home - Axis::forward, 0);
+    ASSERT_TRUE(World().detectManager->PickBtn->IsActive());
+    World().PickFunction();
+    RunFor(1.1f);
+    World().ThrowObject();
+    RunFor(0.3f);
+    EXPECT_GT(block.Position().z, home.z + 2);
+    EXPECT_FALSE(Rests(block));
+    RunFor(1.8f);
+    EXPECT_TRUE(Near(block.Position(), home) && Rests(block));
+}
+
+TEST_F(OnFoot, AThrownPropGoesHomeUnlessItIsPickedUpAgainEvenWhenSheIsSwitchedOff) {
+    Object& vase = Named("Vase");
+    const Vec3 home = vase.Position();
+    Take(vase);
+    Hands().OnThrowPressed();
+    RunFor(1);
+    Take(vase);
+    RunFor(2);
+    EXPECT_TRUE(Near(vase.Position(), World().PickPos->Position()));
+    EXPECT_FALSE(Rests(vase));
+
+    Hands().OnThrowPressed();
+    RunFor(0.2f);
+    World().PlayerOff();
+    RunFor(2);
+    EXPECT_TRUE(Near(vase.Position(), home) && Rests(vase));
+    EXPECT_FALSE(Hands().isHoldingObject);
+}
+
+TEST_F(OnFoot, OnlyALivePropHurtsAndAChaseEndsWhenSheIsFarAway) {
+    EnemyAI& chef = *Named("Chef").Get<EnemyAI>();
+    Hit(chef.GetObject(), false);
+    EXPECT_EQ(chef.Health, 100);
+    Hit(chef.GetObject());
+    EXPECT_EQ(chef.Health, 90);
+    RunFor(0.5f);
+    EXPECT_EQ(TimesLogged("Chase Start"), 1);
+    EXPECT_FALSE(chef.isChasing);
+    EXPECT_TRUE(RunUntil([&] { return TimesLogged("Chase End") == 1; }, 10));
+}
+
+TEST_F(OnFoot, ABeatenCharacterStartsNoChaseAndPaysForEveryFurtherHit) {
+    EnemyAI& cat = *Named("Cat").Get<EnemyAI>();
+    cat.Health = 20;
+    for (int hit = 0; hit < 3; ++hit) Hit(cat.GetObject());
+    RunFor(1);
+    EXPECT_EQ(TimesLogged("Chase Start"), 0);
+    EXPECT_EQ(Balance(), 200);
+
+    engine.Store().SetInt("DollCoin", INT_MAX - 5);
+    Hit(cat.GetObject());
+    EXPECT_EQ(World().CoinText->text, std::to_string(INT_MAX));
+}
+
+TEST_F(OnFoot, ThingsJumpAwayFromAProp) {
+    Object& skittle = Named("Skittle");
+    const Vec3 stood = skittle.Position();
+    Object& ball = Named("BeachBall");
+    ball.SetPosition(stood - Axis::right * 0.9f);
+    RunFor(0.4f);
+    EXPECT_GT(skittle.Position().y, stood.y + 0.3f);
+}
+
+TEST_F(OnFoot, EachTaskPaysItsOwnRewardOnceEvenWhenTheSceneIsLeftEarly) {
+    StartAtTask(Task::HitCat);
+    Hit(Named("StandingChef"));  // not yet her task
+    Hit(Named("StandingCat"));
+    Hit(Named("StandingChef"));
+    RunFor(2.5f);
+    EXPECT_EQ(Balance(), 30 + 40);
+
+    Reload();
+    Hit(Named("StandingDoctor"));
+    Reload();
+    RunFor(3);
+    EXPECT_EQ(Balance(), 30 + 40 + 50);
+}
+
+TEST_F(OnFoot, AStoredTaskNumberOutsideTheListIsTheFirstOrTheEnd) {
+    engine.Store().SetInt("MissionIndex", -3);
+    Reload();
+    EXPECT_EQ(MissionHandler::ins->missionnumber->text, "TASK: 1");
+    engine.Store().SetInt("MissionIndex", INT_MAX);
+    Reload();
+    Hit(Named("StandingCat"));
+    EXPECT_EQ(MissionHandler::ins->missionText->text, "All Tasks Completed!");
+}
+
+TEST_F(OnFoot, BeingCaughtJustAfterATaskLeavesItsPanelUncovered) {
+    StartAtTask(Task::HitDoctor);
+    Stand(Named("Doctor").Position() + Axis::right * 1.5f, -90);
+    Hit(Named("Doctor"));
+    RunFor(4);
+    EXPECT_EQ(TimesLogged("Attack"), 1);
+    EXPECT_TRUE(Named("MissionCompletePanel").IsActive());
+    EXPECT_FALSE(Named("FailPanel").IsActive());
+}
+
+}  // namespace
