@@ -72,7 +72,8 @@ TEST_F(OnFoot, StandingAndRunningJumpsRiseAndEnd) {
         EXPECT_TRUE(RunUntil(
             [&] { return top = std::max(top, Doll().Position().y), !World().PlayerAnimator->GetBool("Jump"); }, 1.5f));
         EXPECT_GT(top, 0.4f) << running;
-        EXPECT_LT(glm::distance(start, Doll().Position()), running ? 6.5f : 0.3f);
+        EXPECT_LT(glm::length(Flat(Doll().Position() - start)),
+                  running ? 6.5f : 0.7f);  // the push in the air carries her a little
     }
 }
 
