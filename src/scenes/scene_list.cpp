@@ -1,8 +1,16 @@
 #include "scenes/scene_list.h"
 
+#include "scenes/menus/menus.h"
 #include "scenes/town/town.h"
 #include "scenes/world/world.h"
 
 std::vector<SceneEntry> GameScenes() {
-    return {{"PlombixGamePlay", BuildGameplayScene, {[](Assets& assets) { TownScenery(assets); }}}};
+    // Every scene stands in the town, so each one can make it ahead while it loads in the background.
+    const std::vector<std::function<void(Assets&)>> makeTheTown = {[](Assets& assets) { TownScenery(assets); }};
+    return {
+        {"PlombixMainMenu", BuildMainMenuScene, makeTheTown},
+        {"PlombixMode", BuildModeScene, makeTheTown},
+        {"PlombixSelection", BuildSelectionScene, makeTheTown},
+        {"PlombixGamePlay", BuildGameplayScene, makeTheTown},
+    };
 }

@@ -26,6 +26,9 @@ Art Coin, Star, Flower, Heart, Trophy, Gift, Lock, Shop, Phone, Camera, Clock, F
 // What the doll does
 Art Hand, Throw, Jump, Sprint, Dance, Baby, Bottle, Swing, Slide, Drink, IceCream, Drum;
 
+// The four dolls, head and shoulders
+Art DollPigtails, DollPuffs, DollPonytail, DollLongHair;
+
 // Rides
 Art Car, Motorbike, Bicycle, Plane, Fuel, Bullet, Missile, Boost, Brake, Upright, Siren;
 

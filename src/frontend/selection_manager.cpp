@@ -1,0 +1,103 @@
+#include "frontend/selection_manager.h"
+
+#include "frontend/loading.h"
+#include "platform/animation/animator.h"
+#include "platform/audio/audio_source.h"
+#include "platform/store/preference_store.h"
+#include "platform/ui/text.h"
+
+namespace {
+
+std::string DollKey(int index) { return fmt::format("Doll{}", index); }
+
+}  // namespace
+
+void SelectionManager::OnEnable() {
+    instance = this;
+    tempUnlocks.assign(std::max(totalDolls, 0), false);
+    dollno = 0;
+    UpdateDollView();
+    DollCheck();
+    cash->text = std::to_string(Store().GetInt("DollCoin"));
+    ClickSource->volume = Store().GetFloat("Sound");
+    MusicSource->volume = Store().GetFloat("Music");
+}
+
+void SelectionManager::NextDoll() {
+    dollno = (dollno + 1) % totalDolls;
+    UpdateDollView();
+}
+
+void SelectionManager::PreviousDoll() {
+    dollno = (dollno + totalDolls - 1) % totalDolls;
+    UpdateDollView();
+}
+
+void SelectionManager::ClickModel(int select) {
+    dollno = select;
+    UpdateDollView();
+}
+
+void SelectionManager::UpdateDollView() {
+    const TexturePtr& look = DollTexture.at(dollno);
+    DollMaterial->mainTexture = look;
+    DollMaterial->textures["_DetailAlbedoMap"] = look;
+    for (int i = 0; i < std::ssize(Hover); ++i) Hover[i]->SetActive(i == dollno);
+    Animator& animator = *DollModel->Get<Animator>();
+    if (dollno < std::ssize(dollAnimators)) animator.SetController(dollAnimators[dollno]);
+    if (dollno < std::ssize(ani)) animator.Play(ani[dollno]);
+    DollCheck();
+}
+
+int SelectionManager::StoredDoll(int index) const { return Store().GetInt(DollKey(index)); }
+
+bool SelectionManager::IsDollUnlocked(int index) const {
+    if (StoredDoll(index) == 1) return true;
+    return tempUnlocks.at(index);
+}
+
+void SelectionManager::DollCheck() {
+    const bool open = dollno == 0 || IsDollUnlocked(dollno);
+    CarsBuy->SetActive(!open);
+    Selectbtn->SetActive(open);
+    WatchVideo->SetActive(!open);
+    CashRequired->text = open ? "0" : std::to_string(prices.at(dollno));
+}
+
+void SelectionManager::BuyDoll() {
+    const int price = prices.at(dollno);
+    const int balance = Store().GetInt("DollCoin");
+    if (balance < price) {
+        LowCashText->SetActive(true);
+        return;
+    }
+    cash->text = "$ " + std::to_string(Store().AddInt("DollCoin", -static_cast<long long>(price)));
+    Store().SetInt(DollKey(dollno), 1);
+    DollCheck();
+}
+
+void SelectionManager::WatchUnlock() {
+    if (StoredDoll(dollno) == 0) tempUnlocks.at(dollno) = true;
+    LoadingAds->SetActive(true);
+    DollModel->SetActive(true);
+    PurchaseParticle->SetActive(true);
+    DollCheck();
+}
+
+void SelectionManager::DollSelect() {
+    loadingParticle->SetActive(false);
+    DollModel->SetActive(false);
+    Store().SetInt("DollSelect", dollno);
+    ::Loading& loading = *Loading->Get<::Loading>();
+    loading.boolgameplay = true;
+    Loading->SetActive(true);
+}
+
+void SelectionManager::BackBt() {
+    DollModel->SetActive(false);
+    Loading->Get<::Loading>()->boolmainmenu = true;
+    Loading->SetActive(true);
+    loadingParticle->SetActive(false);
+}
+
+void SelectionManager::DollEconomy(int addcoin) { cash->text = std::to_string(Store().AddInt("DollCoin", addcoin)); }

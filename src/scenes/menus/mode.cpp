@@ -1,0 +1,25 @@
+#include "frontend/modemanager.h"
+#include "platform/animation/animator.h"
+#include "scenes/menus/menus.h"
+#include "scenes/ui/common_panels.h"
+
+using Slot::Middle;
+
+void BuildModeScene(Scene& scene) {
+    const MenuStage stage = AddMenuStage(scene, Sound::MenuMusic, {-3, 1.3f, 20.5f}, {0, 1.05f, 14});
+    AddMenuDoll(stage, 3.4f, -1.2f, 10).Get<Animator>()->Play("wave");
+
+    Modemanager& modes = stage.managers.Add<Modemanager>();
+    modes.ClickSource = stage.clicks;
+    modes.MusicSource = stage.music;
+
+    const Screen& screen = stage.screen;
+    screen.AddLabel("ModeTitle", "How do you want to play?", Placement::At(Anchor::top, {0, -150}, {1300, 140}),
+                    Type::Headline(96));
+    screen.AddChoice("ModeSelect_0", Icon::Flower, "Explore the town", Middle(380, -60, 560, 560), Palette::mint)
+        .OnClick(modes, &Modemanager::ModeSelect, 0);
+    screen.AddButton("Back", Icon::Back, Slot::TopLeft, Palette::coral).OnClick(modes, &Modemanager::Back);
+
+    const Screen panels(scene, "Panels", stage.clicks, 10);
+    modes.Loading = AddLoadingScreen(panels);
+}
