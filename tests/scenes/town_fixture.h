@@ -8,7 +8,11 @@
 /// The open world as it ships, for rules that depend on how it is wired.
 class TownTest : public EngineTest {
 protected:
-    TownTest() : EngineTest(GameScenes()) { Reload(); }
+    // A balance of nothing, rather than the shop's gift to a new player, so that sums read plainly.
+    TownTest() : EngineTest(GameScenes()) {
+        engine.Store().SetInt("DollCoin", 0);
+        Reload();
+    }
 
     void Reload() {
         scene.Load("PlombixGamePlay");

@@ -208,3 +208,33 @@ void Scenery::Baked::AddTo(Scene& scene) const {
     AddSolids(root, solids, Layer::Default);
     AddSolids(root, barriers, Layer::Barrier);
 }
+
+namespace {
+
+struct ModelMeshes {
+    MeshPtr near, far;
+    std::vector<Model::Solid> solids;
+    float footprint = 0;
+};
+
+ModelMeshes MakeModelMeshes(const Model& model) {
+    MeshBuilder near, far;
+    near.Add(model.body);
+    near.Add(model.detail);
+    far.Add(model.body);
+    far.Add(model.distant);
+    return {Share(near), Share(far), model.solids, model.footprint};
+}
+
+}  // namespace
+
+Object& AddModelObject(Object& parent, const std::string& name, Model (*make)(), const Transform& pose) {
+    const auto meshes = parent.GetScene().GetAssets().Get("model " + name, [make] { return MakeModelMeshes(make()); });
+    Object& object = parent.AddChild(name, pose);
+    MeshRenderer& renderer = object.Add<MeshRenderer>(meshes->near);
+    renderer.farMesh = meshes->far;
+    renderer.farDistance = detailDistance;
+    renderer.blobRadius = meshes->footprint;
+    AddSolids(object, meshes->solids, Layer::Default);
+    return object;
+}

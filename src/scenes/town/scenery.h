@@ -73,3 +73,7 @@ struct Scenery::Baked {
 
     void AddTo(Scene& scene) const;
 };
+
+/// A model standing as an object of its own, apart from the merged scenery, so that it can be switched on and off.
+/// Its meshes are made once and kept under `name`.
+Object& AddModelObject(Object& parent, const std::string& name, Model (*make)(), const Transform& pose);

@@ -9,11 +9,14 @@
 /// Turns its object's callbacks into events.
 class Hooks : public Component {
 public:
-    Event<> enabled;
+    Event<> enabled, disabled;
+    Event<> started;
     Event<> afterFrame;
 
 private:
     void OnEnable() override { enabled.Raise(); }
+    void OnStart() override { started.Raise(); }
+    void OnDisable() override { disabled.Raise(); }
     void OnAfterFrame() override { afterFrame.Raise(); }
 };
 

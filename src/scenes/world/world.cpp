@@ -101,4 +101,5 @@ void BuildGameplayScene(Scene& scene) {
     AddGroundVehicles(world);
     AddMissions(world);
     AddPanels(world);
+    AddShop(world);
 }

@@ -33,6 +33,7 @@ void AddThrowing(World& world);
 void AddCaughtCutscene(World& world);
 void AddMissions(World& world);
 void AddPanels(World& world);
+void AddShop(World& world);
 
 /// Something to take from under the crosshair. It rests with its bottom at `on`.
 Object& AddProp(World& world, const std::string& name, Vec3 on, float yaw = 0);
