@@ -8,6 +8,7 @@ std::vector<SceneEntry> GameScenes() {
     // Every scene stands in the town, so each one can make it ahead while it loads in the background.
     const std::vector<std::function<void(Assets&)>> makeTheTown = {[](Assets& assets) { TownScenery(assets); }};
     return {
+        {"Start", BuildStartScene, {}},
         {"PlombixMainMenu", BuildMainMenuScene, makeTheTown},
         {"PlombixMode", BuildModeScene, makeTheTown},
         {"PlombixSelection", BuildSelectionScene, makeTheTown},

@@ -6,6 +6,7 @@
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "scenes/scene_list.h"
+#include "services/ads_consent.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -19,8 +20,8 @@ protected:
         RunFrames(2);
     }
     /// Loads through the loading screen that a button has switched on.
-    bool Arrives(std::string_view name) {
-        return RunUntil([&] { return scene.Name() == name; }, 5);
+    bool Arrives(std::string_view name, float seconds = 5) {
+        return RunUntil([&] { return scene.Name() == name; }, seconds);
     }
     PreferenceStore& Store() { return engine.Store(); }
     static MenuManager& Menu() { return *MenuManager::instance; }
@@ -147,6 +148,27 @@ TEST_F(Menus, TheChosenDollIsTheOneWhoPlays) {
     EXPECT_EQ(Store().GetInt("DollSelect"), 2);
     ASSERT_TRUE(Arrives("PlombixGamePlay"));
     EXPECT_EQ(DollMaterial(engine.GetAssets())->mainTexture, DollTexture(engine.GetAssets(), 2));
+}
+
+TEST_F(Menus, AnyAnswerButNoneSkipsTheDialogAndAWithdrawalBringsItBack) {
+    Store().SetInt("ConsentAd", 2);
+    Visit("Start");
+    AdsConsent& consent = *scene.Find<AdsConsent>();
+    EXPECT_FALSE(consent.consentad_untickpanel->IsOn());
+    EXPECT_TRUE(consent.UserSplash->IsOn());
+    consent.On_withdraw();
+    EXPECT_TRUE(Arrives("PlombixMainMenu", 7));
+    EXPECT_NEAR(engine.Time().Now(), 5.1, 0.1);
+
+    Visit("Start");
+    AdsConsent& again = *scene.Find<AdsConsent>();
+    EXPECT_TRUE(again.consentad_untickpanel->IsOn());
+    EXPECT_FALSE(again.UserSplash->IsOn());
+    again.On_consentokMainbutton();
+    EXPECT_EQ(Store().GetInt("ConsentAd"), 1);
+    RunFor(6);
+    EXPECT_EQ(scene.Name(), "Start");
+    EXPECT_TRUE(again.consentad_untickpanel->IsOn());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "platform/core/scene.h"
 #include "scenes/ui/screen.h"
 
+void BuildStartScene(Scene& scene);
 void BuildMainMenuScene(Scene& scene);
 void BuildModeScene(Scene& scene);
 void BuildSelectionScene(Scene& scene);
