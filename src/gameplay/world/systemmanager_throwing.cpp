@@ -9,14 +9,13 @@
 #include "platform/physics/rigid_body.h"
 
 void Systemmanager::PickFunction() {
-    if (!detectManager) return;
-    detectManager->PickBtn->SetActive(false);
-    if (!detectManager->detectobject) return;
+    if (!detectManager || !detectManager->detectobject) return;  // nothing on offer, or it is gone
 
     PlayerAnimator->Play("picked");
     PlayerAnimator->SetBool("IsPickingUp", true);
-    boolpick = true;
     detectManager->detectobject->Get<Collider>()->SetEnabled(false);
+    detectManager->PickBtn->SetActive(false);
+    boolpick = true;
     After(1, &Systemmanager::pick);
 }
 
