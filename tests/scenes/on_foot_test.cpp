@@ -151,6 +151,38 @@ TEST_F(OnFoot, ABeatenCharacterStartsNoChaseAndPaysForEveryFurtherHit) {
     EXPECT_EQ(World().CoinText->text, std::to_string(INT_MAX));
 }
 
+TEST_F(OnFoot, TheBalanceTakesAnySumAndStopsAtTheEndsOfItsRange) {
+    struct Case {
+        int before, added, after;
+    };
+    for (const Case& sum : {Case{5, 0, 5}, Case{5, -20, -15}, Case{INT_MAX - 5, 100, INT_MAX},
+                            Case{INT_MIN + 5, -100, INT_MIN}, Case{INT_MIN, INT_MAX, -1}}) {
+        engine.Store().SetInt("DollCoin", sum.before);
+        World().DollEconomy(sum.added);
+        EXPECT_EQ(Balance(), sum.after) << sum.before << " + " << sum.added;
+        EXPECT_EQ(World().CoinText->text, std::to_string(sum.after));
+    }
+}
+
+TEST_F(OnFoot, ACompletedTaskPaysWhenItsPanelOpensTwoSecondsLaterAndCountsUpFromNothing) {
+    engine.Store().SetInt("DollCoin", 120);
+    StartAtTask(Task::HitDoctor);
+    EXPECT_EQ(World().CoinText->text, "120");
+    Hit(Named("StandingDoctor"));
+    EXPECT_EQ(engine.Store().GetInt("MissionIndex"), std::ssize(MissionHandler::ins->missions));
+    RunFor(1.9f);
+    EXPECT_FALSE(Named("MissionCompletePanel").IsActive());
+    EXPECT_EQ(Balance(), 120);
+    RunFor(0.2f);
+    EXPECT_TRUE(Named("MissionCompletePanel").IsActive());
+    EXPECT_EQ(Balance(), 170);
+    const Text& countUp = *MissionHandler::ins->CoinText;
+    EXPECT_LT(std::stoi(countUp.text), 20);
+    EXPECT_TRUE(RunUntil([&] { return countUp.text == "170"; }, 5));
+    RunFor(0.5f);
+    EXPECT_EQ(countUp.text, "170");
+}
+
 TEST_F(OnFoot, ThingsJumpAwayFromAProp) {
     Object& skittle = Named("Skittle");
     const Vec3 stood = skittle.Position();
