@@ -5,6 +5,7 @@
 #include "gameplay/props/player_interaction.h"
 #include "gameplay/props/throw_hurdle.h"
 #include "platform/animation/animator.h"
+#include "platform/ui/off_screen_indicator.h"
 #include "platform/ui/text.h"
 #include "scenes/town_fixture.h"
 
@@ -124,6 +125,19 @@ TEST_F(OnFoot, AThrownPropGoesHomeUnlessItIsPickedUpAgainEvenWhenSheIsSwitchedOf
     RunFor(2);
     EXPECT_TRUE(Near(vase.Position(), home) && Rests(vase));
     EXPECT_FALSE(Hands().isHoldingObject);
+}
+
+TEST_F(OnFoot, PickingUpFoodHidesItsMarkerAndOtherPropsKeepTheirs) {
+    for (const auto& [name, food] : {std::pair{"banana", true}, std::pair{"Vase", false}}) {
+        Object& prop = Named(name);
+        const Target& marker = prop.Add<Target>();
+        RunFrames();
+        Take(prop);
+        EXPECT_EQ(marker.IsEnabled(), !food) << name;
+        EXPECT_EQ(Hands().isHoldingFood, food) << name;
+        Hands().OnThrowPressed();
+        RunFor(2.1f);
+    }
 }
 
 TEST_F(OnFoot, OnlyALivePropHurtsAndAChaseEndsWhenSheIsFarAway) {
