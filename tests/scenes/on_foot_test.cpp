@@ -94,6 +94,15 @@ TEST_F(OnFoot, ThePickZoneSurvivesPickingNothingAndPickingWhatVanishes) {
     RunFor(1.1f);
     EXPECT_FALSE(World().boolpick);
 
+    Stand(Named("Present").Position() - Axis::forward, 0);
+    World().PickFunction();
+    RunFor(1.1f);
+    World().detectManager->detectobject->Destroy();
+    RunFrames();
+    World().ThrowObject();
+    EXPECT_FALSE(World().boolpick);
+    EXPECT_FALSE(World().detectManager->ThrowBtn->IsOn());
+
     Object& block = Named("ToyBlock");
     const Vec3 home = block.Position();
     Stand(home - Axis::forward, 0);
