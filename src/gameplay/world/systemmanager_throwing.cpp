@@ -21,7 +21,7 @@ void Systemmanager::PickFunction() {
 
 void Systemmanager::pick() {
     const Ref<Object> prop = detectManager->detectobject;
-    if (!prop) return EndPick();
+    if (!prop) return DropWhatVanished();
 
     prop->SetParent(PickPos);
     prop->MoveTo(*PickPos);
@@ -31,9 +31,12 @@ void Systemmanager::pick() {
 }
 
 void Systemmanager::ThrowObject() {
+    if (!detectManager->detectobject) {
+        if (boolpick) DropWhatVanished();
+        return;
+    }
     detectManager->ThrowBtn->SetActive(false);
     PlayerAim->SetActive(false);
-    if (!detectManager->detectobject) return EndPick();
     StartRoutine(ThrowObjectWait());
 }
 
@@ -55,9 +58,9 @@ Routine Systemmanager::ThrowObjectWait() {
 
     co_await Seconds(2);
 
+    if (prop) prop->MoveTo(*detectManager->savepos);
     detectManager->ThrowBtn->SetActive(false);
     if (prop) {
-        prop->MoveTo(*detectManager->savepos);
         body->useGravity = true;
         body->SetKinematic(true);
         if (const Ref<ThrowHurdle> marker = prop->Get<ThrowHurdle>()) marker->hurdlestatic = true;
@@ -66,7 +69,13 @@ Routine Systemmanager::ThrowObjectWait() {
 }
 
 void Systemmanager::EndPick() {
-    PlayerAnimator->SetBool("IsPickingUp", false);
     detectManager->detectobject = nullptr;
     boolpick = false;
+}
+
+void Systemmanager::DropWhatVanished() {
+    detectManager->ThrowBtn->SetActive(false);
+    PlayerAim->SetActive(false);
+    PlayerAnimator->SetBool("IsPickingUp", false);
+    EndPick();
 }
