@@ -12,33 +12,28 @@ void PanelManager::OnEnable() {
 }
 
 void PanelManager::PauseFunction(int pause) {
-    if (pause != 0 && pause != 1) return;
-    const bool paused = pause == 0;
-    PausePanel->SetActive(paused);
-    systemmanager->PlayerUI->SetActive(!paused);
-    Time().SetScale(paused ? 0 : 1);
+    if (pause == 0) {
+        PausePanel->SetActive(true);
+        systemmanager->PlayerUI->SetActive(false);
+        Time().SetScale(0);
+    } else if (pause == 1) {
+        PausePanel->SetActive(false);
+        Time().SetScale(1);
+        systemmanager->PlayerUI->SetActive(true);
+    }
 }
 
-void PanelManager::Leave() {
+void PanelManager::Leave(bool ::Loading::*scene, bool withAd) {
     Time().SetScale(1);
+    ::Loading& loading = *Loading->Get<::Loading>();
+    loading.*scene = true;
+    if (withAd) loading.add = true;
     Loading->SetActive(true);
 }
 
-void PanelManager::Restart() {
-    Loading->Get<::Loading>()->boolgameplay = true;
-    Leave();
-}
-
-void PanelManager::NextLevel() {
-    Loading->Get<::Loading>()->boolgameplay = true;
-    Loading->Get<::Loading>()->add = true;
-    Leave();
-}
-
-void PanelManager::Home() {
-    Loading->Get<::Loading>()->boolmainmenu = true;
-    Leave();
-}
+void PanelManager::Restart() { Leave(&::Loading::boolgameplay); }
+void PanelManager::NextLevel() { Leave(&::Loading::boolgameplay, true); }
+void PanelManager::Home() { Leave(&::Loading::boolmainmenu); }
 
 void PanelManager::AdsCalling() {
     if (Store().GetInt("RemoveAds") == 1 || admint >= 45) return;

@@ -2,6 +2,7 @@
 
 #include "frontend/settings_controls.h"
 
+class Loading;
 class Systemmanager;
 
 /// The gameplay scene's panels: pausing, leaving, the settings, and the pacing of interstitials.
@@ -27,5 +28,6 @@ public:
 
 private:
     void OnEnable() override;
-    void Leave();
+    /// Unpauses and loads the scene that `scene` chooses, asking for an interstitial on the way if told to.
+    void Leave(bool ::Loading::*scene, bool withAd = false);
 };

@@ -5,6 +5,7 @@
 #include "gameplay/props/player_interaction.h"
 #include "gameplay/props/throw_hurdle.h"
 #include "platform/animation/animator.h"
+#include "platform/ui/off_screen_indicator.h"
 #include "platform/ui/text.h"
 #include "scenes/town_fixture.h"
 
@@ -93,6 +94,15 @@ TEST_F(OnFoot, ThePickZoneSurvivesPickingNothingAndPickingWhatVanishes) {
     RunFor(1.1f);
     EXPECT_FALSE(World().boolpick);
 
+    Stand(Named("Present").Position() - Axis::forward, 0);
+    World().PickFunction();
+    RunFor(1.1f);
+    World().detectManager->detectobject->Destroy();
+    RunFrames();
+    World().ThrowObject();
+    EXPECT_FALSE(World().boolpick);
+    EXPECT_FALSE(World().detectManager->ThrowBtn->IsOn());
+
     Object& block = Named("ToyBlock");
     const Vec3 home = block.Position();
     Stand(home - Axis::forward, 0);
@@ -126,6 +136,19 @@ TEST_F(OnFoot, AThrownPropGoesHomeUnlessItIsPickedUpAgainEvenWhenSheIsSwitchedOf
     EXPECT_FALSE(Hands().isHoldingObject);
 }
 
+TEST_F(OnFoot, PickingUpFoodHidesItsMarkerAndOtherPropsKeepTheirs) {
+    for (const auto& [name, food] : {std::pair{"banana", true}, std::pair{"Vase", false}}) {
+        Object& prop = Named(name);
+        const Target& marker = prop.Add<Target>();
+        RunFrames();
+        Take(prop);
+        EXPECT_EQ(marker.IsEnabled(), !food) << name;
+        EXPECT_EQ(Hands().isHoldingFood, food) << name;
+        Hands().OnThrowPressed();
+        RunFor(2.1f);
+    }
+}
+
 TEST_F(OnFoot, OnlyALivePropHurtsAndAChaseEndsWhenSheIsFarAway) {
     EnemyAI& chef = *Named("Chef").Get<EnemyAI>();
     Hit(chef.GetObject(), false);
@@ -149,6 +172,38 @@ TEST_F(OnFoot, ABeatenCharacterStartsNoChaseAndPaysForEveryFurtherHit) {
     engine.Store().SetInt("DollCoin", INT_MAX - 5);
     Hit(cat.GetObject());
     EXPECT_EQ(World().CoinText->text, std::to_string(INT_MAX));
+}
+
+TEST_F(OnFoot, TheBalanceTakesAnySumAndStopsAtTheEndsOfItsRange) {
+    struct Case {
+        int before, added, after;
+    };
+    for (const Case& sum : {Case{5, 0, 5}, Case{5, -20, -15}, Case{INT_MAX - 5, 100, INT_MAX},
+                            Case{INT_MIN + 5, -100, INT_MIN}, Case{INT_MIN, INT_MAX, -1}}) {
+        engine.Store().SetInt("DollCoin", sum.before);
+        World().DollEconomy(sum.added);
+        EXPECT_EQ(Balance(), sum.after) << sum.before << " + " << sum.added;
+        EXPECT_EQ(World().CoinText->text, std::to_string(sum.after));
+    }
+}
+
+TEST_F(OnFoot, ACompletedTaskPaysWhenItsPanelOpensTwoSecondsLaterAndCountsUpFromNothing) {
+    engine.Store().SetInt("DollCoin", 120);
+    StartAtTask(Task::HitDoctor);
+    EXPECT_EQ(World().CoinText->text, "120");
+    Hit(Named("StandingDoctor"));
+    EXPECT_EQ(engine.Store().GetInt("MissionIndex"), std::ssize(MissionHandler::ins->missions));
+    RunFor(1.9f);
+    EXPECT_FALSE(Named("MissionCompletePanel").IsActive());
+    EXPECT_EQ(Balance(), 120);
+    RunFor(0.2f);
+    EXPECT_TRUE(Named("MissionCompletePanel").IsActive());
+    EXPECT_EQ(Balance(), 170);
+    const Text& countUp = *MissionHandler::ins->CoinText;
+    EXPECT_LT(std::stoi(countUp.text), 20);
+    EXPECT_TRUE(RunUntil([&] { return countUp.text == "170"; }, 5));
+    RunFor(0.5f);
+    EXPECT_EQ(countUp.text, "170");
 }
 
 TEST_F(OnFoot, ThingsJumpAwayFromAProp) {

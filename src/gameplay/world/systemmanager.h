@@ -91,6 +91,8 @@ public:
 private:
     void OnEnable() override;
 
-    /// Empties the hands and lets the pick zone offer something again.
+    /// Lets the pick zone offer something again.
     void EndPick();
+    /// What was being taken or held is gone: the hands are empty.
+    void DropWhatVanished();
 };

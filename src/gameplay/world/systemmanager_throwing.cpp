@@ -9,20 +9,19 @@
 #include "platform/physics/rigid_body.h"
 
 void Systemmanager::PickFunction() {
-    if (!detectManager) return;
-    detectManager->PickBtn->SetActive(false);
-    if (!detectManager->detectobject) return;
+    if (!detectManager || !detectManager->detectobject) return;  // nothing on offer, or it is gone
 
     PlayerAnimator->Play("picked");
     PlayerAnimator->SetBool("IsPickingUp", true);
-    boolpick = true;
     detectManager->detectobject->Get<Collider>()->SetEnabled(false);
+    detectManager->PickBtn->SetActive(false);
+    boolpick = true;
     After(1, &Systemmanager::pick);
 }
 
 void Systemmanager::pick() {
     const Ref<Object> prop = detectManager->detectobject;
-    if (!prop) return EndPick();
+    if (!prop) return DropWhatVanished();
 
     prop->SetParent(PickPos);
     prop->MoveTo(*PickPos);
@@ -32,9 +31,12 @@ void Systemmanager::pick() {
 }
 
 void Systemmanager::ThrowObject() {
+    if (!detectManager->detectobject) {
+        if (boolpick) DropWhatVanished();
+        return;
+    }
     detectManager->ThrowBtn->SetActive(false);
     PlayerAim->SetActive(false);
-    if (!detectManager->detectobject) return EndPick();
     StartRoutine(ThrowObjectWait());
 }
 
@@ -56,9 +58,9 @@ Routine Systemmanager::ThrowObjectWait() {
 
     co_await Seconds(2);
 
+    if (prop) prop->MoveTo(*detectManager->savepos);
     detectManager->ThrowBtn->SetActive(false);
     if (prop) {
-        prop->MoveTo(*detectManager->savepos);
         body->useGravity = true;
         body->SetKinematic(true);
         if (const Ref<ThrowHurdle> marker = prop->Get<ThrowHurdle>()) marker->hurdlestatic = true;
@@ -67,7 +69,13 @@ Routine Systemmanager::ThrowObjectWait() {
 }
 
 void Systemmanager::EndPick() {
-    PlayerAnimator->SetBool("IsPickingUp", false);
     detectManager->detectobject = nullptr;
     boolpick = false;
+}
+
+void Systemmanager::DropWhatVanished() {
+    detectManager->ThrowBtn->SetActive(false);
+    PlayerAim->SetActive(false);
+    PlayerAnimator->SetBool("IsPickingUp", false);
+    EndPick();
 }

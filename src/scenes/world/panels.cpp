@@ -3,6 +3,7 @@
 #include "gameplay/world/systemmanager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/engine.h"
+#include "platform/graphics/camera.h"
 #include "scenes/ui/common_panels.h"
 #include "scenes/wiring/wiring.h"
 #include "scenes/world/world.h"
@@ -28,14 +29,28 @@ void AddPausePanel(World& world, const Screen& screen) {
         .OnClick(panels, &PanelManager::Home);
 }
 
+/// Once she is caught nobody looks at the town, so the panels keep the view of the catch behind them.
+void AddCatchView(World& world, Object& failPanel) {
+    Object& view = world.scene.Add("CatchView").SetActive(false);
+    view.Add<Camera>().depth = -1;
+    failPanel.Add<Hooks>().enabled.Add([&view, &system = world.system] {
+        const Object& cutscene = *system.KillCutscene->FindChild("CutsceneCamera");
+        view.Get<Camera>()->fieldOfView = cutscene.Get<Camera>()->fieldOfView;
+        view.SetPose(cutscene.Position(), cutscene.Rotation());
+        view.SetActive(true);
+    });
+}
+
 void AddEndPanels(World& world, const Screen& screen) {
-    const Screen failed = screen.AddPanel("FailPanel", "Caught!", {860, 680}, Palette::coral);
+    const Screen failed = screen.AddPanel("FailPanel", "Caught!", {1080, 680}, Palette::coral);
     world.panels.FailPanel = failed;
     AddJingle(failed.GetObject(), Sound::Fail);
     failed.AddIcon("Runner", Icon::Sprint, Middle(0, 125, 200));
     failed.AddLabel("Advice", "Throw from far away,\nthen sprint!", Middle(0, -45, 740, 130), Type::Body(48));
-    failed.AddPill("Restart", Icon::Restart, "Try again", Middle(0, -210, 560, 150))
+    failed.AddPill("Restart", Icon::Restart, "Try again", Middle(-245, -210, 470, 150), Palette::orange)
         .OnClick(world.panels, &PanelManager::Restart);
+    failed.AddPill("NextLevel", Icon::Next, "Play on", Middle(245, -210, 470, 150))
+        .OnClick(world.panels, &PanelManager::NextLevel);
 
     const Screen done = screen.AddPanel("MissionCompletePanel", "Well done!", {860, 700}, Palette::pink);
     world.missions.MissionCompletePanel = done;
@@ -45,8 +60,10 @@ void AddEndPanels(World& world, const Screen& screen) {
     done.AddPill("MissionPanelOff", Icon::Next, "Next", Middle(0, -220, 500, 150))
         .OnClick(world.missions, &MissionHandler::MissionPanelOff);
 
-    // A finished mission counts for more than being caught just after it.
     Object &failPanel = failed.GetObject(), &donePanel = done.GetObject();
+    AddCatchView(world, failPanel);
+
+    // A finished mission counts for more than being caught just after it.
     const auto preferSuccess = [&failPanel, &donePanel, &walker = world.walker.GetObject()] {
         if (!donePanel.IsOn()) return;
         failPanel.SetActive(false);
