@@ -44,6 +44,13 @@ void FrameTheCatch(Object& camera, PhysicsWorld& physics, const Object& stage) {
     camera.SetPose(middle + best, LookRotation(-best));
 }
 
+/// The bear looks on from behind her, where he is in the picture and not in front of her face.
+void WatchTheCatch(Object& bear, const Object& stage) {
+    const Vec3 spot = stage.World().Point({0.15f, 0, -1.1f});
+    bear.SetPose(spot, LookRotation(Flat(stage.Position() - spot)));
+    bear.Get<NavAgent>()->SetDestination(spot);
+}
+
 }  // namespace
 
 void AddCaughtCutscene(World& world) {
@@ -70,6 +77,7 @@ void AddCaughtCutscene(World& world) {
 
         stage.SetPose({where.x, chaser.Position().y, where.z}, LookRotation(Flat(chaser.Position() - where)));
         FrameTheCatch(camera, scene.GetEngine().Physics(), stage);
+        WatchTheCatch(*system.BearAi, stage);
         doll.Play("dizzy");
         for (const Ref<Animator>& catcher : catchers) {
             catcher->GetObject().SetActive(catcher->GetObject().name == "Cross" + chaser.tag);
