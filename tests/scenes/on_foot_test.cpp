@@ -1,11 +1,13 @@
 #include "gameplay/characters/enemy_ai.h"
 #include "gameplay/characters/trigger_enemy.h"
+#include "gameplay/locomotion/basic_behaviour.h"
 #include "gameplay/locomotion/orbit_camera.h"
 #include "gameplay/props/detect_manager.h"
 #include "gameplay/props/interactable.h"
 #include "gameplay/props/player_interaction.h"
 #include "gameplay/props/throw_hurdle.h"
 #include "platform/animation/animator.h"
+#include "platform/graphics/camera.h"
 #include "platform/ui/text.h"
 #include "scenes/town_fixture.h"
 
@@ -101,6 +103,40 @@ TEST_F(OnFoot, SheIsUpToPaceWithinAFifthOfASecondAtAnyDepthOfTheStick) {
         EXPECT_GT(Speed(), slower + 0.5f) << stick;
         slower = Speed();
         Stick(0);
+    }
+}
+
+TEST_F(OnFoot, SprintingNeedsHerToMoveAndWidensTheViewUntilSheStops) {
+    const Camera& camera = *World().PlayerCamera->Get<Camera>();
+    const float normal = camera.fieldOfView;
+    const Animator& animator = *World().PlayerAnimator;
+    Stand({0, 0, 20}, 0);
+    Hold("o");
+    RunFor(1);
+    EXPECT_LT(animator.GetFloat("Speed"), 0.01f);
+    EXPECT_FLOAT_EQ(camera.fieldOfView, normal);
+
+    Hold("w");
+    RunFor(3);
+    EXPECT_NEAR(animator.GetFloat("Speed"), 2, 0.01f);
+    EXPECT_NEAR(camera.fieldOfView, Doll().Get<BasicBehaviour>()->sprintFOV, 1);
+    Hold("o", false);
+    RunFor(4);
+    EXPECT_NEAR(animator.GetFloat("Speed"), 1, 0.01f);
+    EXPECT_NEAR(camera.fieldOfView, normal, 0.5f);
+}
+
+TEST_F(OnFoot, TheCameraTurnsOnceRoundASecondAtMostAndStopsAboveAndBelow) {
+    ThirdPersonOrbitCamBasic& orbit = *World().PlayerCamera->Get<ThirdPersonOrbitCamBasic>();
+    const float start = orbit.angleH;
+    engine.Input().SetStick("Analog X", 1);
+    RunFor(0.5f);
+    EXPECT_NEAR(orbit.angleH - start, 180, 7);
+    engine.Input().SetStick("Analog X", 0);
+    for (const float way : {1, -1}) {
+        engine.Input().SetStick("Analog Y", way);
+        RunFor(1.5f);
+        EXPECT_FLOAT_EQ(orbit.angleV, way > 0 ? orbit.maxVerticalAngle : orbit.minVerticalAngle);
     }
 }
 
