@@ -251,6 +251,27 @@ TEST_F(OnFoot, ASprintWithAHeadStartLeavesTheChaserBehind) {
     EXPECT_EQ(TimesLogged("Chase End"), 0);
 }
 
+TEST_F(OnFoot, ChasersWalkTheirRoundsAndWaitAtEachStop) {
+    const auto chasers = scene.FindAll<EnemyAI>();
+    std::vector<std::vector<std::size_t>> visits(chasers.size());
+    for (float spent = 0; spent < 25; spent += 0.1f) {
+        RunFrames(6);
+        for (std::size_t i = 0; i < chasers.size(); ++i) {
+            const std::vector<Ref<Object>>& stops = chasers[i]->patrolPoints;
+            for (std::size_t stop = 0; stop < stops.size(); ++stop)
+                if (glm::distance(Flat(stops[stop]->Position()), Flat(chasers[i]->GetObject().Position())) < 0.6f &&
+                    (visits[i].empty() || visits[i].back() != stop))
+                    visits[i].push_back(stop);
+        }
+    }
+    const std::vector<std::size_t> oneRound{0, 1, 2, 0};
+    for (std::size_t i = 0; i < chasers.size(); ++i)
+        EXPECT_TRUE(visits[i].size() >= oneRound.size() &&
+                    std::equal(oneRound.begin(), oneRound.end(), visits[i].begin()))
+            << chasers[i]->GetObject().name;
+    EXPECT_GE(TimesLogged("Waiting"), 3 * 3);
+}
+
 TEST_F(OnFoot, PatrolsKeepAwayFromWhereSheAppears) {
     for (const Ref<EnemyAI>& character : scene.FindAll<EnemyAI>())
         for (const Ref<Object>& point : character->patrolPoints)
