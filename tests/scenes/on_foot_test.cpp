@@ -1,10 +1,13 @@
 #include "gameplay/characters/enemy_ai.h"
+#include "gameplay/characters/trigger_enemy.h"
+#include "gameplay/locomotion/basic_behaviour.h"
 #include "gameplay/locomotion/orbit_camera.h"
 #include "gameplay/props/detect_manager.h"
 #include "gameplay/props/interactable.h"
 #include "gameplay/props/player_interaction.h"
 #include "gameplay/props/throw_hurdle.h"
 #include "platform/animation/animator.h"
+#include "platform/graphics/camera.h"
 #include "platform/ui/off_screen_indicator.h"
 #include "platform/ui/text.h"
 #include "scenes/town_fixture.h"
@@ -23,6 +26,17 @@ protected:
         RunFor(0.5f);
     }
     float Speed() { return glm::length(Flat(Doll().Get<RigidBody>()->Velocity())); }
+    void Stick(float vertical) { engine.Input().SetStick("Vertical", vertical); }
+    /// Her slowest pace over any tenth of a second until `done`, in metres a second.
+    float SlowestUntil(const std::function<bool()>& done, float seconds) {
+        float slowest = infinity;
+        for (float spent = 0; !done() && spent < seconds; spent += 0.1f) {
+            const Vec3 from = Doll().Position();
+            RunFrames(6);
+            slowest = std::min(slowest, glm::length(Flat(Doll().Position() - from)) / 0.1f);
+        }
+        return done() ? slowest : 0;
+    }
 
     static PlayerInteraction& Hands() { return *PlayerInteraction::Instance; }
     static void Take(Object& prop) {
@@ -73,15 +87,103 @@ TEST_F(OnFoot, StandingAndRunningJumpsRiseAndEnd) {
         EXPECT_TRUE(RunUntil(
             [&] { return top = std::max(top, Doll().Position().y), !World().PlayerAnimator->GetBool("Jump"); }, 1.5f));
         EXPECT_GT(top, 0.4f) << running;
-        EXPECT_LT(glm::length(Flat(Doll().Position() - start)),
-                  running ? 6.5f : 0.7f);  // the push in the air carries her a little
+        // The push in the air carries her on, a hop's length from a standstill.
+        EXPECT_LT(glm::length(Flat(Doll().Position() - start)), running ? 9 : 4);
     }
 }
 
-TEST_F(OnFoot, TheCameraStaysOnHerSideOfAWall) {
-    Stand({6, 0.1f, 32.5f}, 0);  // her back to the living room's front wall, at z = 31
+TEST_F(OnFoot, SheIsUpToPaceWithinAFifthOfASecondAtAnyDepthOfTheStick) {
+    float slower = 0;
+    for (const float stick : {0.15f, 0.5f, 1.0f}) {
+        Stand({0, 0, 26}, 0);
+        Stick(stick);
+        RunFor(0.2f);
+        const float early = Speed();
+        RunFor(0.4f);
+        EXPECT_GT(early, 0.9f * Speed()) << stick;
+        EXPECT_GT(Speed(), slower + 0.5f) << stick;
+        slower = Speed();
+        Stick(0);
+    }
+}
+
+TEST_F(OnFoot, SprintingNeedsHerToMoveAndWidensTheViewUntilSheStops) {
+    const Camera& camera = *World().PlayerCamera->Get<Camera>();
+    const float normal = camera.fieldOfView;
+    const Animator& animator = *World().PlayerAnimator;
+    Stand({0, 0, 20}, 0);
+    Hold("o");
     RunFor(1);
-    EXPECT_GT(World().PlayerCamera->Position().z, 31.2f);
+    EXPECT_LT(animator.GetFloat("Speed"), 0.01f);
+    EXPECT_FLOAT_EQ(camera.fieldOfView, normal);
+
+    Hold("w");
+    RunFor(3);
+    EXPECT_NEAR(animator.GetFloat("Speed"), 2, 0.01f);
+    EXPECT_NEAR(camera.fieldOfView, Doll().Get<BasicBehaviour>()->sprintFOV, 1);
+    Hold("o", false);
+    RunFor(4);
+    EXPECT_NEAR(animator.GetFloat("Speed"), 1, 0.01f);
+    EXPECT_NEAR(camera.fieldOfView, normal, 0.5f);
+}
+
+TEST_F(OnFoot, TheCameraTurnsOnceRoundASecondAtMostAndStopsAboveAndBelow) {
+    ThirdPersonOrbitCamBasic& orbit = *World().PlayerCamera->Get<ThirdPersonOrbitCamBasic>();
+    const float start = orbit.angleH;
+    engine.Input().SetStick("Analog X", 1);
+    RunFor(0.5f);
+    EXPECT_NEAR(orbit.angleH - start, 180, 7);
+    engine.Input().SetStick("Analog X", 0);
+    for (const float way : {1, -1}) {
+        engine.Input().SetStick("Analog Y", way);
+        RunFor(1.5f);
+        EXPECT_FLOAT_EQ(orbit.angleV, way > 0 ? orbit.maxVerticalAngle : orbit.minVerticalAngle);
+    }
+}
+
+TEST_F(OnFoot, SheTakesAKerbAndTheDoorstepInHerStride) {
+    struct Obstacle {
+        const char* name;
+        Vec3 before;
+        float heading;
+        std::function<bool(Vec3)> over;
+    };
+    const Obstacle obstacles[] = {
+        {"the ring road's kerb", {20, 0, -56.4f}, 180, [](Vec3 at) { return at.z < -58.2f && at.y < 0.01f; }},
+        {"the doorstep", {0.5f, 0, 29.3f}, 0, [](Vec3 at) { return at.z > 31.6f && at.y > 0.09f; }},
+    };
+    for (const Obstacle& obstacle : obstacles)
+        for (const float stick : {0.15f, 1.0f}) {
+            Stand(obstacle.before, obstacle.heading);
+            Stick(stick);
+            RunFor(0.3f);
+            const float pace = Speed();
+            EXPECT_GT(SlowestUntil([&] { return obstacle.over(Doll().Position()); }, 4), 0.75f * pace)
+                << obstacle.name << " at stick " << stick;
+            Stick(0);
+        }
+}
+
+TEST_F(OnFoot, TheCameraNeverEndsInsideAWall) {
+    // Backs to walls and corners of the house, in the hall, and at the café and the clinic.
+    const Vec3 spots[] = {{6, 0.1f, 31.6f}, {6, 0, 30.4f},   {0, 0.1f, 35}, {11.4f, 0.1f, 31.6f},
+                          {3, 0.1f, 46.4f}, {-11, 0.1f, 45}, {28.2f, 0, 0}, {-28, 0, 2}};
+    ThirdPersonOrbitCamBasic& orbit = *World().PlayerCamera->Get<ThirdPersonOrbitCamBasic>();
+    const auto inWall = [&] {
+        return !engine.Physics().OverlapSphere(World().PlayerCamera->Position(), 0.1f, Layer::Default).empty();
+    };
+    engine.Input().SetStick("Analog X", 1);  // once round a second
+    for (const Vec3 spot : spots)
+        for (const float pitch : {-40.0f, -9.0f, 18.0f}) {
+            Stand(spot, 0);
+            orbit.angleV = pitch;
+            int framesInWall = 0;
+            for (int frame = 0; frame < 60; ++frame) {
+                RunFrames(1);
+                framesInWall += inWall();
+            }
+            EXPECT_EQ(framesInWall, 0) << "at " << spot.x << " " << spot.z << ", looking " << pitch;
+        }
 }
 
 TEST_F(OnFoot, ThePickZoneSurvivesPickingNothingAndPickingWhatVanishes) {
@@ -161,6 +263,46 @@ TEST_F(OnFoot, OnlyALivePropHurtsAndAChaseEndsWhenSheIsFarAway) {
     EXPECT_TRUE(RunUntil([&] { return TimesLogged("Chase End") == 1; }, 10));
 }
 
+TEST_F(OnFoot, ASprintWithAHeadStartLeavesTheChaserBehind) {
+    EnemyAI& cat = *Named("Cat").Get<EnemyAI>();
+    Stand(cat.GetObject().Position() + Axis::forward * 5.0f, 0);  // up the path to the square
+    Hit(cat.GetObject());
+    Hold("w"), Hold("o");
+    EXPECT_TRUE(RunUntil([&] { return TimesLogged("Walking Called") == 1; }, 4));
+    EXPECT_FALSE(cat.isChasing);
+    EXPECT_EQ(TimesLogged("Attack"), 0);
+    EXPECT_EQ(TimesLogged("Chase End"), 0);
+}
+
+TEST_F(OnFoot, ChasersWalkTheirRoundsAndWaitAtEachStop) {
+    const auto chasers = scene.FindAll<EnemyAI>();
+    std::vector<std::vector<std::size_t>> visits(chasers.size());
+    for (float spent = 0; spent < 25; spent += 0.1f) {
+        RunFrames(6);
+        for (std::size_t i = 0; i < chasers.size(); ++i) {
+            const std::vector<Ref<Object>>& stops = chasers[i]->patrolPoints;
+            for (std::size_t stop = 0; stop < stops.size(); ++stop)
+                if (glm::distance(Flat(stops[stop]->Position()), Flat(chasers[i]->GetObject().Position())) < 0.6f &&
+                    (visits[i].empty() || visits[i].back() != stop))
+                    visits[i].push_back(stop);
+        }
+    }
+    const std::vector<std::size_t> oneRound{0, 1, 2, 0};
+    for (std::size_t i = 0; i < chasers.size(); ++i)
+        EXPECT_TRUE(visits[i].size() >= oneRound.size() &&
+                    std::equal(oneRound.begin(), oneRound.end(), visits[i].begin()))
+            << chasers[i]->GetObject().name;
+    EXPECT_GE(TimesLogged("Waiting"), 3 * 3);
+}
+
+TEST_F(OnFoot, PatrolsKeepAwayFromWhereSheAppears) {
+    for (const Ref<EnemyAI>& character : scene.FindAll<EnemyAI>())
+        for (const Ref<Object>& point : character->patrolPoints)
+            for (const Ref<Object>& spawn : World().PlayerPos)
+                EXPECT_GT(glm::distance(point->Position(), spawn->Position()), character->chaseRange)
+                    << character->GetObject().name;
+}
+
 TEST_F(OnFoot, ABeatenCharacterStartsNoChaseAndPaysForEveryFurtherHit) {
     EnemyAI& cat = *Named("Cat").Get<EnemyAI>();
     cat.Health = 20;
@@ -204,6 +346,22 @@ TEST_F(OnFoot, ACompletedTaskPaysWhenItsPanelOpensTwoSecondsLaterAndCountsUpFrom
     EXPECT_TRUE(RunUntil([&] { return countUp.text == "170"; }, 5));
     RunFor(0.5f);
     EXPECT_EQ(countUp.text, "170");
+}
+
+TEST_F(OnFoot, AStandingCharacterFlinchesAtAnyPropButOnlyALiveOneCounts) {
+    StartAtTask(Task::HitCat);
+    Object& cat = Named("StandingCat");
+    const TriggerEnemy& reactions = *cat.Get<TriggerEnemy>();
+    Hit(cat, false);
+    EXPECT_TRUE(reactions.once && cat.Get<Animator>()->IsPlaying("getHit"));
+    RunFor(0.3f);
+    Hit(cat);  // during the flinch, which it does not start again
+    RunFor(0.25f);
+    EXPECT_FALSE(reactions.once);
+    EXPECT_TRUE(cat.Get<Animator>()->IsPlaying("hitReaction"));
+    RunFor(2.5f);
+    EXPECT_EQ(Balance(), 30);
+    EXPECT_EQ(TimesLogged("Props object"), 0);  // nobody was hurt
 }
 
 TEST_F(OnFoot, ThingsJumpAwayFromAProp) {

@@ -6,7 +6,10 @@
 void ReportPropHit(Object& character) {
     if (!PlayerInteraction::Instance || !PlayerInteraction::Instance->missionHandler) return;
     MissionHandler& missions = *PlayerInteraction::Instance->missionHandler;
-    if (character.HasTag("Cat")) missions.CatHitByObject(character);
-    if (character.HasTag("Doctor")) missions.DoctorHitByObject(character);
-    if (character.HasTag("Chef")) missions.ChefHitByObject(character);
+    if (character.HasTag("Cat"))
+        missions.CatHitByObject(character);
+    else if (character.HasTag("Doctor"))
+        missions.DoctorHitByObject(character);
+    else if (character.HasTag("Chef"))
+        missions.ChefHitByObject(character);
 }

@@ -33,6 +33,8 @@ void ThirdPersonOrbitCamBasic::OnFrame() {
     const Vec3 wanted = NearestClearOffset(player->Position() + heading * targetPivotOffset, aim);
     smoothPivotOffset = Lerp(smoothPivotOffset, targetPivotOffset, smooth * Time().Delta());
     smoothCamOffset = Lerp(smoothCamOffset, wanted, smooth * Time().Delta());
+    // Easing out is pleasant, but easing in would show the inside of the wall for a few frames.
+    if (wanted.z > targetCamOffset.z) smoothCamOffset.z = std::max(smoothCamOffset.z, wanted.z);
     cam->SetPose(player->Position() + heading * smoothPivotOffset + aim * smoothCamOffset, aim);
 }
 
@@ -49,9 +51,15 @@ void ThirdPersonOrbitCamBasic::Turn() {
 
 Vec3 ThirdPersonOrbitCamBasic::NearestClearOffset(Vec3 pivot, Quat aim) const {
     constexpr float stride = 0.5f;
+    // The way back from her is checked all the way to the camera: a shorter check misses the wall that a camera
+    // raised above her head stands in.
+    const Vec3 focus = player->Position() + Axis::up * FocusHeight();
+    const auto clear = [&](Vec3 offset) {
+        const Vec3 place = pivot + aim * offset;
+        return DoubleViewingPosCheck(place, glm::distance(focus, place));
+    };
     Vec3 offset = targetCamOffset;
-    while (offset.z + stride <= 0 && !DoubleViewingPosCheck(pivot + aim * offset, std::abs(offset.z)))
-        offset.z += stride;
+    while (offset.z + stride <= 0 && !clear(offset)) offset.z += stride;
     return offset;
 }
 
@@ -70,7 +78,10 @@ bool ThirdPersonOrbitCamBasic::ReverseViewingPosCheck(Vec3 checkPos, float delta
     return IsClear(player->Position() + Axis::up * deltaPlayerHeight, checkPos, maxDistance);
 }
 
+float ThirdPersonOrbitCamBasic::FocusHeight() const {
+    return 0.75f * 2 * player->Get<Collider>()->GetShape().Extents().y;
+}
+
 bool ThirdPersonOrbitCamBasic::DoubleViewingPosCheck(Vec3 checkPos, float offset) const {
-    const float focusHeight = 0.75f * 2 * player->Get<Collider>()->GetShape().Extents().y;
-    return ViewingPosCheck(checkPos, focusHeight) && ReverseViewingPosCheck(checkPos, focusHeight, offset);
+    return ViewingPosCheck(checkPos, FocusHeight()) && ReverseViewingPosCheck(checkPos, FocusHeight(), offset);
 }

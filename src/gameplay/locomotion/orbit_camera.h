@@ -43,6 +43,8 @@ private:
     void Turn();
     Vec3 NearestClearOffset(Vec3 pivot, Quat aim) const;
     bool IsClear(Vec3 from, Vec3 to, float maxDistance) const;
+    /// Where the camera looks at her: three quarters of her height.
+    float FocusHeight() const;
 
     Ref<Object> cam;
     Vec3 relCameraPos;

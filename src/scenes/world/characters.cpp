@@ -44,6 +44,22 @@ void FrameTheCatch(Object& camera, PhysicsWorld& physics, const Object& stage) {
     camera.SetPose(middle + best, LookRotation(-best));
 }
 
+/// The bear looks on from behind her, where he is in the picture and not in front of her face, nor in a toy.
+void WatchTheCatch(Object& bear, PhysicsWorld& physics, const Object& stage) {
+    constexpr Vec3 spots[] = {{0.15f, 0, -1.1f}, {-0.8f, 0, -0.9f}, {0.9f, 0, -0.8f}};
+    const auto free = [&](Vec3 spot) {
+        return physics.OverlapSphere(spot + Axis::up * 0.4f, 0.3f, {Layer::Default, Layer::Prop, Layer::Toy}).empty();
+    };
+    Vec3 spot = stage.World().Point(spots[0]);
+    for (const Vec3 local : spots)
+        if (free(stage.World().Point(local))) {
+            spot = stage.World().Point(local);
+            break;
+        }
+    bear.SetPose(spot, LookRotation(Flat(stage.Position() - spot)));
+    bear.Get<NavAgent>()->SetDestination(spot);
+}
+
 }  // namespace
 
 void AddCaughtCutscene(World& world) {
@@ -70,6 +86,7 @@ void AddCaughtCutscene(World& world) {
 
         stage.SetPose({where.x, chaser.Position().y, where.z}, LookRotation(Flat(chaser.Position() - where)));
         FrameTheCatch(camera, scene.GetEngine().Physics(), stage);
+        WatchTheCatch(*system.BearAi, scene.GetEngine().Physics(), stage);
         doll.Play("dizzy");
         for (const Ref<Animator>& catcher : catchers) {
             catcher->GetObject().SetActive(catcher->GetObject().name == "Cross" + chaser.tag);

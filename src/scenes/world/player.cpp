@@ -38,7 +38,6 @@ void AddDoll(World& world, Object& camera) {
     behaviour.sprintFOV = 72;
     MoveBehaviour& move = doll.Add<MoveBehaviour>();
     move.jumpHeight = 1.1f;
-    move.jumpIntertialForce = 1.5f;
     move.speedDampTime = 0.07f;
 
     Footsteps& feet = doll.Add<Footsteps>();
