@@ -2,6 +2,7 @@
 #include <random>
 
 #include "app/backends.h"
+#include "app/build_settings.h"
 #include "app/game_loop.h"
 #include "scenes/scene_list.h"
 
@@ -9,8 +10,10 @@ namespace {
 
 void Play() {
     Display display({});
-    Engine engine(MakeBackends({.dataFolder = UserDataFolder(), .logToConsole = true, .sound = true}), GameScenes(),
-                  std::random_device()());
+    Engine engine(
+        MakeBackends(
+            {.dataFolder = UserDataFolder(), .logToConsole = true, .sound = true, .services = BuildSettings()}),
+        GameScenes(), std::random_device()());
     engine.pageOpener = [&](const std::string& address) {
         if (!display.GetWindow().OpenPage(address)) engine.Log().Warning("Could not open {}", address);
     };

@@ -10,6 +10,7 @@
 #include "platform/input/input_state.h"
 #include "platform/navigation/navigation.h"
 #include "platform/physics/physics_world.h"
+#include "platform/services/services.h"
 #include "platform/store/preference_store.h"
 #include "platform/ui/ui_system.h"
 
@@ -21,6 +22,7 @@ struct Backends {
     std::unique_ptr<PhysicsBackend> physics;
     std::unique_ptr<NavigationBackend> navigation;
     std::unique_ptr<AudioBackend> audio;  // none for silence
+    ServiceBackends services;
 };
 
 /// Owns the scene and the systems around it, and runs them a frame at a time.
@@ -46,6 +48,7 @@ public:
     Random& Chance() { return random; }
     DebugLog& Log() { return log; }
     PreferenceStore& Store() { return store; }
+    Services& GetServices() { return services; }
 
     void SetFocus(bool focused);
     void RequestQuit() { quitRequested = true; }
@@ -80,6 +83,7 @@ private:
     Navigation navigation;
     AudioSystem audio;
     Scene scene;
+    Services services;
 
     float lastLoadTime = 0;
     bool focused = true;

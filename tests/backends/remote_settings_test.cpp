@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <condition_variable>
+#include <fstream>
+#include <future>
+#include <thread>
+
+#include <unistd.h>
+
+#include "backends/curl/curl_web.h"
+#include "backends/json/json_remote_settings.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string good = R"({"adson": true, "vehicleads": false, "someKey": "hello", "extra": [1, 2]})";
+
+/// A settings server on loopback that answers well or badly, depending on the path.
+class SettingsServer {
+public:
+    SettingsServer() {
+        server.Get("/good", [](const auto&, auto& response) { response.set_content(good, "application/json"); });
+        server.Get("/other", [](const auto&, auto& response) {
+            response.set_content(R"({"adson": false, "someKey": "later"})", "application/json");
+        });
+        server.Get("/malformed",
+                   [](const auto&, auto& response) { response.set_content("{\"adson\": tru", "text/plain"); });
+        server.Get("/list", [](const auto&, auto& response) { response.set_content("[true]", "application/json"); });
+        server.Get("/wrong", [](const auto&, auto& response) {
+            response.set_content(R"({"adson": "yes", "vehicleads": true})", "application/json");
+        });
+        server.Get("/huge", [](const auto&, auto& response) {
+            response.set_content(R"({"someKey": ")" + std::string(70 * 1024, 'x') + "\"}", "application/json");
+        });
+        server.Get("/error", [](const auto&, auto& response) {
+            response.status = 500;
+            response.set_content(good, "application/json");
+        });
+        server.Get("/slow", [this](const auto&, auto& response) {
+            std::unique_lock lock(mutex);
+            released.wait_for(lock, std::chrono::seconds(10), [this] { return done; });
+            response.set_content(good, "application/json");
+        });
+        port = server.bind_to_any_port("127.0.0.1");
+        thread = std::thread([this] { server.listen_after_bind(); });
+    }
+
+    ~SettingsServer() {
+        {
+            const std::lock_guard lock(mutex);
+            done = true;
+        }
+        released.notify_all();
+        server.stop();
+        thread.join();
+    }
+
+    std::string Address(std::string_view path) const { return fmt::format("http://127.0.0.1:{}{}", port, path); }
+
+private:
+    httplib::Server server;
+    int port = 0;
+    std::thread thread;
+    std::mutex mutex;
+    std::condition_variable released;
+    bool done = false;
+};
+
+const SettingsRequest request{
+    .expected = {{"adson", SettingType::Bool}, {"vehicleads", SettingType::Bool}, {"someKey", SettingType::Text}}};
+
+class RemoteSettingsTest : public testing::Test {
+protected:
+    ~RemoteSettingsTest() override { fs::remove_all(folder); }
+
+    SettingsAnswer Fetch(const std::string& address, float timeout = 5, bool online = true) {
+        const auto source = MakeJsonRemoteSettings({address, cache, timeout}, web);
+        std::promise<SettingsAnswer> answer;
+        SettingsRequest asked = request;
+        asked.online = online;
+        source->Fetch(asked, [&](SettingsAnswer given) { answer.set_value(std::move(given)); });
+        auto future = answer.get_future();
+        EXPECT_EQ(future.wait_for(std::chrono::seconds(20)), std::future_status::ready);
+        return future.get();
+    }
+
+    std::string Kept() const {
+        std::ifstream file(cache);
+        return {std::istreambuf_iterator<char>(file), {}};
+    }
+
+    SettingsServer server;
+    std::shared_ptr<WebClient> web = MakeCurlWeb();
+    const fs::path folder = fs::temp_directory_path() / fmt::format("plombix-remote-{}", getpid());
+    const fs::path cache = folder / "remote_settings.json";
+};
+
+TEST_F(RemoteSettingsTest, AGoodAnswerIsUsedAndKept) {
+    const SettingsAnswer answer = Fetch(server.Address("/good"));
+    EXPECT_EQ(answer.origin, SettingsOrigin::Remote);
+    EXPECT_EQ(answer.status, 200);
+    EXPECT_EQ(answer.problem, "");
+    EXPECT_EQ(std::get<bool>(answer.values.at("adson")), true);
+    EXPECT_EQ(std::get<std::string>(answer.values.at("someKey")), "hello");
+    EXPECT_FALSE(answer.values.contains("extra"));  // neither a boolean, a number nor a text
+    EXPECT_EQ(answer.headers.at("content-type"), "application/json");
+    EXPECT_EQ(Kept(), good);
+
+    const SettingsAnswer later = Fetch(server.Address("/other"));
+    EXPECT_EQ(later.origin, SettingsOrigin::Remote);
+    EXPECT_EQ(std::get<bool>(later.values.at("adson")), false);
+}
+
+TEST_F(RemoteSettingsTest, ABadAnswerFallsBackToTheKeptCopyAndLeavesItAlone) {
+    const struct {
+        const char* path;
+        float timeout;
+        const char* problem;
+    } cases[] = {
+        {"/malformed", 5, "not JSON"},
+        {"/list", 5, "not a JSON object"},
+        {"/wrong", 5, "\"adson\" in the answer is not a boolean"},
+        {"/huge", 5, "over 65536 bytes"},
+        {"/error", 5, "status 500"},
+        {"/slow", 0.4f, "no answer came"},
+        {"/missing", 5, "status 404"},
+    };
+    for (const auto& bad : cases) {
+        SCOPED_TRACE(bad.path);
+        fs::remove_all(folder);
+        const SettingsAnswer first = Fetch(server.Address(bad.path), bad.timeout);
+        EXPECT_EQ(first.origin, SettingsOrigin::Default);
+        EXPECT_TRUE(first.values.empty());
+        EXPECT_NE(first.problem.find(bad.problem), std::string::npos) << first.problem;
+        EXPECT_FALSE(fs::exists(cache));
+
+        ASSERT_EQ(Fetch(server.Address("/good")).origin, SettingsOrigin::Remote);
+        const SettingsAnswer second = Fetch(server.Address(bad.path), bad.timeout);
+        EXPECT_EQ(second.origin, SettingsOrigin::Cached);
+        EXPECT_EQ(std::get<bool>(second.values.at("adson")), true);
+        EXPECT_EQ(Kept(), good);
+    }
+}
+
+TEST_F(RemoteSettingsTest, OfflineOrWithoutAnAddressNothingIsAsked) {
+    ASSERT_EQ(Fetch(server.Address("/good")).origin, SettingsOrigin::Remote);
+    const SettingsAnswer offline = Fetch(server.Address("/good"), 5, false);
+    EXPECT_EQ(offline.origin, SettingsOrigin::Cached);
+    EXPECT_EQ(offline.problem, "the device is offline");
+    fs::remove_all(folder);
+    const SettingsAnswer none = Fetch("");
+    EXPECT_EQ(none.origin, SettingsOrigin::Default);
+    EXPECT_EQ(none.problem, "");
+}
+
+TEST_F(RemoteSettingsTest, FileAddressesAreReadButRedirectsNeverReachAFile) {
+    fs::create_directories(folder);
+    const fs::path local = folder / "local.json";
+    std::ofstream(local) << R"({"vehicleads": true})";
+    const SettingsAnswer answer = Fetch("file://" + local.string());
+    EXPECT_EQ(answer.origin, SettingsOrigin::Remote);
+    EXPECT_EQ(std::get<bool>(answer.values.at("vehicleads")), true);
+
+    std::promise<WebResponse> response;
+    web->Get({.address = "file://" + local.string()}, [&](WebResponse given) { response.set_value(std::move(given)); });
+    EXPECT_TRUE(response.get_future().get().networkError);  // a plain request reads no files
+}
+
+TEST(RemoteSettingsAddress, OnlyWebAndFileAddressesAreAccepted) {
+    for (const auto& [address, accepted] : {std::pair{"https://settings.example/plombix.json", true},
+                                            {"http://127.0.0.1/x", true},
+                                            {"file:///tmp/x.json", true},
+                                            {"", true},
+                                            {"ftp://example/x", false},
+                                            {"gopher://x", false}}) {
+        const auto source = MakeJsonRemoteSettings({.address = address}, nullptr);
+        std::optional<std::string> failure;
+        source->Initialise([&](std::optional<std::string> given) { failure = given; });
+        EXPECT_EQ(!failure.has_value(), accepted) << address;
+    }
+}
+
+}  // namespace
