@@ -70,6 +70,7 @@ Object& MakeAdCanvas(Scene& scene) {
     Object& canvas = scene.Add("HouseAds");
     canvas.Add<Canvas>(canvasOrder);
     canvas.KeepAcrossScenes();
+    AddUiChild(canvas, "Views");  // below every full-screen ad, whenever either comes
     return canvas;
 }
 
@@ -85,7 +86,8 @@ Placement PlaceView(AdPosition position, Vec2 size) {
 
 Button& MakeViewAd(Object& canvas, std::string name, AdFormat format, const AdArt& art,
                    const AdArt::Attraction& attraction, Color background, Vec2 size, AdPosition position) {
-    Object& view = AddImage(canvas, std::move(name), PlaceView(position, size), nullptr, background).GetObject();
+    Object& views = *canvas.FindChild("Views");
+    Object& view = AddImage(views, std::move(name), PlaceView(position, size), nullptr, background).GetObject();
     view.SetActive(false);
     const float margin = format == AdFormat::Banner ? 6 : 10;
     Object& card = AddImage(view, "Card", Placement::Stretched(Vec2(margin)), Surface(art.card, attraction.color),
