@@ -85,7 +85,7 @@ TEST_F(HouseAdsTest, AFullScreenAdHoldsTheGameUntilItIsClosed) {
 
     ads.Load(AdFormat::Interstitial, "i");
     ASSERT_TRUE(RunUntil([&] { return ads.IsReady(AdFormat::Interstitial, "i"); }));
-    engine.Time().SetScale(0.5f);
+    engine.Time().SetScale(0);
     ads.Show(AdFormat::Interstitial, "i");
     RunFrames();
     EXPECT_TRUE(Noted("interstitial displayed i"));
@@ -98,7 +98,12 @@ TEST_F(HouseAdsTest, AFullScreenAdHoldsTheGameUntilItIsClosed) {
 
     EXPECT_FALSE(Find("CloseAd"));
     EXPECT_EQ(Find("Seconds")->Get<Text>()->text, "5");
+    engine.Time().SetScale(0.5f);  // the game goes on at this pace after the ad
+    RunFrames();
+    EXPECT_EQ(engine.Time().Scale(), 0);
+    const double now = engine.Time().Now();
     RunFor(5.1f);
+    EXPECT_EQ(engine.Time().Now(), now);
     Tap("CloseAd");
     EXPECT_TRUE(Noted("interstitial hidden i"));
     EXPECT_FALSE(Noted("interstitial reward i"));

@@ -83,7 +83,8 @@ public:
     }
 
     void Load(AdFormat format, const std::string& unit) override {
-        if (!started || IsReady(format, unit) || IsLoading(format, unit)) return;
+        if (!started) return Report(format, AdHappening::LoadFailed, unit, {.code = -1, .message = "not started"});
+        if (IsReady(format, unit) || IsLoading(format, unit)) return;
         loads.push_back({format, unit, options.loadSeconds});
     }
 
@@ -228,7 +229,11 @@ private:
         if (showing->view.close) showing->view.close->GetObject().SetActive(over);
     }
 
+    /// The game may set its clock going meanwhile; it goes on at that pace once the ad has closed.
     void AdvanceShowing(float realSeconds) {
+        Clock& clock = host->GameClock();
+        if (clock.Scale() != 0) showing->heldScale = clock.Scale();
+        clock.SetScale(0);
         showing->left -= realSeconds;
         ShowCountdown();
         if (closeRequested || !showing->view.root) Close();
