@@ -35,8 +35,10 @@ Routine FirebaseHandler::AskReachability() {
     const auto answer = std::make_shared<std::optional<bool>>();
     if (GetEngine().internetReachable) {
         const std::string& address = GetEngine().GetServices().Settings().reachabilityAddress;
+        // Only the status counts, so a long page is no failure.
         GetEngine().GetServices().GetWeb().Get(
-            {.address = address}, [answer](const WebResponse& response) { *answer = response.Succeeded(); });
+            {.address = address, .maxBytes = 1 << 20},
+            [answer](const WebResponse& response) { *answer = response.Succeeded(); });
     } else {
         *answer = false;
     }

@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include "app/backends.h"
 #include "backends/curl/curl_web.h"
 #include "backends/json/json_remote_settings.h"
 
@@ -166,6 +167,30 @@ TEST_F(RemoteSettingsTest, FileAddressesAreReadButRedirectsNeverReachAFile) {
     std::promise<WebResponse> response;
     web->Get({.address = "file://" + local.string()}, [&](WebResponse given) { response.set_value(std::move(given)); });
     EXPECT_TRUE(response.get_future().get().networkError);  // a plain request reads no files
+}
+
+TEST_F(RemoteSettingsTest, ABadAnswerReachesTheGameAsOneLineWhileFramesGoOn) {
+    Backends backends = MakeBackends({});
+    backends.services.remoteSettings = MakeJsonRemoteSettings({server.Address("/malformed"), cache}, web);
+    std::vector<std::string> warnings;
+    backends.logSink = [&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Warning) warnings.emplace_back(line);
+    };
+    Engine engine(std::move(backends), {{"Only", [](Scene&) {}}}, 1);
+    RemoteSettings& remote = engine.GetServices().Remote();
+    std::optional<SettingsOrigin> origin;
+    remote.fetchCompleted.Add([&](const SettingsAnswer& answer) { origin = answer.origin; });
+    remote.Fetch(request);
+    int frames = 0;
+    const auto patience = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    for (; !origin && std::chrono::steady_clock::now() < patience; ++frames) {
+        engine.RunFrame(1 / 60.0f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(origin, SettingsOrigin::Default);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0], "The remote settings were not used, as the answer is not JSON; the defaults hold");
+    EXPECT_FALSE(remote.GetBool("adson", false));
 }
 
 TEST(RemoteSettingsAddress, OnlyWebAndFileAddressesAreAccepted) {

@@ -20,7 +20,9 @@ void RemoteSettings::Fetch(SettingsRequest request) {
 }
 
 void RemoteSettings::Complete(const SettingsAnswer& answer) {
-    if (!answer.problem.empty()) log.Warning("Remote settings unused, {}", answer.problem);
+    if (!answer.problem.empty())
+        log.Warning("The remote settings were not used, as {}; {} hold", answer.problem,
+                    answer.origin == SettingsOrigin::Cached ? "the values kept from before" : "the defaults");
     values = answer.values;
     fetchCompleted.Raise(answer);
 }
