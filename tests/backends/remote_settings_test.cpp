@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <openssl/evp.h>
+#include <openssl/x509.h>
 
 #include <condition_variable>
 #include <fstream>
@@ -191,6 +193,43 @@ TEST_F(RemoteSettingsTest, ABadAnswerReachesTheGameAsOneLineWhileFramesGoOn) {
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_EQ(warnings[0], "The remote settings were not used, as the answer is not JSON; the defaults hold");
     EXPECT_FALSE(remote.GetBool("adson", false));
+}
+
+/// A key and a certificate that nobody vouches for.
+struct SelfSigned {
+    SelfSigned() {
+        key = EVP_EC_gen("P-256");
+        certificate = X509_new();
+        ASN1_INTEGER_set(X509_get_serialNumber(certificate), 1);
+        X509_gmtime_adj(X509_getm_notBefore(certificate), -60);
+        X509_gmtime_adj(X509_getm_notAfter(certificate), 24 * 60 * 60);
+        X509_set_pubkey(certificate, key);
+        X509_NAME* name = X509_get_subject_name(certificate);
+        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1,
+                                   -1, 0);
+        X509_set_issuer_name(certificate, name);
+        X509_sign(certificate, key, EVP_sha256());
+    }
+    ~SelfSigned() {
+        X509_free(certificate);
+        EVP_PKEY_free(key);
+    }
+
+    EVP_PKEY* key;
+    X509* certificate;
+};
+
+TEST_F(RemoteSettingsTest, AnUnvouchedCertificateIsRefused) {
+    const SelfSigned credentials;
+    httplib::SSLServer secure(credentials.certificate, credentials.key);
+    secure.Get("/good", [](const auto&, auto& response) { response.set_content(good, "application/json"); });
+    const int port = secure.bind_to_any_port("127.0.0.1");
+    std::thread serving([&] { secure.listen_after_bind(); });
+    const SettingsAnswer answer = Fetch(fmt::format("https://127.0.0.1:{}/good", port));
+    secure.stop();
+    serving.join();
+    EXPECT_EQ(answer.origin, SettingsOrigin::Default);
+    EXPECT_NE(answer.problem.find("certificate"), std::string::npos) << answer.problem;
 }
 
 TEST(RemoteSettingsAddress, OnlyWebAndFileAddressesAreAccepted) {
