@@ -3,6 +3,13 @@
 #include "platform/engine.h"
 #include "services/ads_manager_handlers.h"
 
+namespace {
+
+constexpr const char* clickLines[] = {"TrackAdClick BannerAd 1 ", "TrackAdClick BannerAd 2 "};
+constexpr const char* impressionLines[] = {"TrackAdImpression BannerAd 1 ", "TrackAdImpression BannerAd 2 "};
+
+}  // namespace
+
 void AdsManager::OnCreate() {
     if (instance && instance.Get() != this) {
         GetObject().Destroy();
@@ -130,14 +137,14 @@ void AdsManager::ShowBanner(int banner, bool unlessAdsOff) {
         OnlyFor(*this, BannerUnit(banner), [banner](AdsManager& self, const std::string& unit, const AdInfo& info) {
             OppenApp_Not_Shown = true;
             self.TrackAdClick(unit, &info, 5);
-            self.Log().Error("TrackAdClick BannerAd {} ", banner + 1);
+            self.Log().Error("{}", clickLines[banner]);
             self.banners[banner].clicked.Unsubscribe();
         }));
     handlers.revenue.Subscribe(
         ads.banner.revenuePaid,
         OnlyFor(*this, BannerUnit(banner), [banner](AdsManager& self, const std::string& unit, const AdInfo& info) {
             self.TrackAdImpression(unit, &info, 5);
-            self.Log().Error("TrackAdImpression BannerAd {} ", banner + 1);
+            self.Log().Error("{}", impressionLines[banner]);
             self.banners[banner].revenue.Unsubscribe();
         }));
 }

@@ -37,8 +37,6 @@ static T Read(const SettingValues& values, std::string_view key, T fallback) {
 
 bool RemoteSettings::GetBool(std::string_view key, bool fallback) const { return Read(values, key, fallback); }
 
-double RemoteSettings::GetNumber(std::string_view key, double fallback) const { return Read(values, key, fallback); }
-
 std::string RemoteSettings::GetString(std::string_view key, std::string fallback) const {
     return Read(values, key, std::move(fallback));
 }

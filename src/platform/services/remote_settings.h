@@ -61,7 +61,6 @@ public:
     void Fetch(SettingsRequest request);
 
     bool GetBool(std::string_view key, bool fallback) const;
-    double GetNumber(std::string_view key, double fallback) const;
     std::string GetString(std::string_view key, std::string fallback) const;
 
 private:
