@@ -11,5 +11,6 @@ struct HouseAdsOptions {
 };
 
 /// Ads for the game's own attractions, drawn over the game with its UI, on a canvas above every other.
-/// A full-screen ad keeps fingers from the game and holds its clock until it is closed.
+/// A banner of the standard width is 860 by 140 canvas units, flush with the screen's edge; a medium rectangle is
+/// 480 by 400. A full-screen ad keeps fingers from the game and holds its clock until it is closed.
 std::unique_ptr<AdNetwork> MakeHouseAds(HouseAdsOptions options = {});
