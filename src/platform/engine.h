@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 
@@ -53,6 +54,9 @@ public:
     void SetFocus(bool focused);
     void RequestQuit() { quitRequested = true; }
     bool QuitRequested() const { return quitRequested; }
+    /// Tells one run of the game from the next in the same program, as the playtest driver makes them: what a
+    /// component keeps for the whole run starts afresh with a new one.
+    std::uint64_t Run() const { return run; }
     /// Real seconds that the last scene change took.
     float LastLoadTime() const { return lastLoadTime; }
 
@@ -85,6 +89,8 @@ private:
     Scene scene;
     Services services;
 
+    static inline std::atomic<std::uint64_t> runs = 0;
+    const std::uint64_t run = ++runs;
     float lastLoadTime = 0;
     bool focused = true;
     bool quitRequested = false;

@@ -10,7 +10,17 @@ constexpr const char* impressionLines[] = {"TrackAdImpression BannerAd 1 ", "Tra
 
 }  // namespace
 
+void AdsManager::StartRunIfNew() {
+    if (std::exchange(run, GetEngine().Run()) == run) return;
+    instance = {};
+    OppenApp_Not_Shown = false;
+    firstOpen = true;
+    NotifyReward = nullptr;
+    RewardedinterReward = false;
+}
+
 void AdsManager::OnCreate() {
+    StartRunIfNew();
     if (instance && instance.Get() != this) {
         GetObject().Destroy();
         return;

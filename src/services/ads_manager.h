@@ -102,6 +102,8 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void OnFocus(bool focused) override;
+    /// The statics hold for one run of the game.
+    void StartRunIfNew();
 
     Ads& GetAds() const;
     AnalyticsBackend& Analytics() const;
@@ -125,6 +127,7 @@ private:
     void PanelInteraction(const std::string& panel, const char* action);
     static Attributes getCustomProperties(const std::string& adName) { return {{"AdName", adName}}; }
 
+    static inline std::uint64_t run = 0;
     Subscription<> sdkStarted;
     Handlers banners[2], mediumRectangle, interstitial, rewardedInterstitial, rewarded, appOpen;
 };

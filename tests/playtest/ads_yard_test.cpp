@@ -83,12 +83,14 @@ TEST(AdsYard, FullScreenAdsKeepFingersFromTheGame) {
     const std::string script = R"(
         remote adson true
         start
-        wait 2.5
-        tap ShowInterStitial
-        expect within 1 on FullScreenAd
+        expect within 5 on FullScreenAd
         tap Open
     )";
     EXPECT_THAT(PlayInAdsYard(script), testing::HasSubstr("covered by \"HouseAds/FullScreenAd"));
+    // A second launch is a new run, which shows its own first app-open ad.
+    EXPECT_EQ(PlayInAdsYard("remote adson true\nstart\nexpect within 5 on FullScreenAd\nstart\n"
+                            "expect within 5 on FullScreenAd"),
+              "");
 }
 
 TEST(AdsYard, RemoteSwitchesAndReachabilityComeFromTheScript) {

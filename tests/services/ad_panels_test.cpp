@@ -11,7 +11,6 @@ namespace {
 /// A started ads manager with an interstitial ready, and panels with a bar and a label.
 struct AdPanelsTest : ServicesTest {
     AdPanelsTest() {
-        AdsManager::instance = {};
         InterstitialMatching::ins = {};
         RewardedVideoAdz::ins = {};
         Build([&] { manager = &scene.Add("Ads").Add<AdsManager>(); });

@@ -6,16 +6,9 @@ namespace {
 
 using Happening = AdHappening;
 
-/// A manager that has started, with the ad network up, online and with ads on unless a test says otherwise.
+/// A manager that has started, with the ad network up, online and with ads on unless a test says otherwise. Each test
+/// is a new run of the game, with the manager's statics afresh.
 struct AdsManagerTest : ServicesTest {
-    AdsManagerTest() {
-        AdsManager::instance = {};
-        AdsManager::OppenApp_Not_Shown = false;
-        AdsManager::firstOpen = true;
-        AdsManager::NotifyReward = nullptr;
-        AdsManager::RewardedinterReward = false;
-    }
-
     AdsManager& Make(const std::string& name = "Ads") {
         AdsManager* made = nullptr;
         Build([&] { made = &scene.Add(name).Add<AdsManager>(); });
