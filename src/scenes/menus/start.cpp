@@ -1,6 +1,7 @@
 #include "art/sound/sounds.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
+#include "platform/engine.h"
 #include "platform/ui/image.h"
 #include "scenes/menus/menus.h"
 #include "services/ads_consent.h"
@@ -8,9 +9,6 @@
 using Slot::Middle;
 
 namespace {
-
-// Where the privacy policy is read; a build setting.
-constexpr const char* privacyAddress = "https://plombix.example/privacy";
 
 void AddLogo(const Screen& screen, float y, float size) {
     const Screen logo = screen.AddGroup("Logo", Middle(0, y, size * 5.5f, size * 1.3f));
@@ -29,10 +27,9 @@ Screen AddConsentState(AdsConsent& consent, const Screen& screen, const std::str
     panel.AddPill("PrivacyOpen", Icon::Lock, "Privacy policy", Middle(0, 5, 560, 120), Palette::sky)
         .OnClick(consent, &AdsConsent::PrivacyOpen);
     // Also says where the policy is, for those who would rather type it.
-    if (!consent.PrivacyLink)
-        consent.PrivacyLink = panel.AddLabel("PrivacyLink", privacyAddress, Middle(0, -85, 900, 50), Type::Body(32));
-    else
-        panel.AddLabel("Address", privacyAddress, Middle(0, -85, 900, 50), Type::Body(32));
+    const std::string& address = panel.GetObject().GetScene().GetEngine().GetServices().Settings().privacyAddress;
+    Text& shown = panel.AddLabel("Address", address, Middle(0, -85, 900, 50), Type::Body(32));
+    if (!consent.PrivacyLink) consent.PrivacyLink = shown;
     Button& box = panel.AddTickBox(ticked ? "On_Untickbutton" : "On_tickbutton", "Tick", Middle(-330, -205, 130));
     box.GetObject().FindChild("Tick")->SetActive(ticked);
     if (ticked)
