@@ -23,6 +23,11 @@ private:
     Routine AskReachability();
 };
 
+/// Sends an event through the scene's analytics sink; without a live one the event is skipped.
+inline void SendEvent(const std::string& name) {
+    if (FirebaseHandler::instance) FirebaseHandler::instance->LogEvent(name);
+}
+
 /// A second analytics component, with builders of design and progression events.
 class FirebaseEventHandler : public Component {
 public:

@@ -1,7 +1,9 @@
 #include "frontend/loading.h"
 #include "frontend/menu_manager.h"
 #include "platform/animation/animator.h"
+#include "platform/engine.h"
 #include "scenes/menus/menus.h"
+#include "scenes/services/services.h"
 #include "scenes/ui/common_panels.h"
 
 using Slot::Middle;
@@ -49,7 +51,10 @@ void BuildMainMenuScene(Scene& scene) {
     const MenuStage stage = AddMenuStage(scene, Sound::MenuMusic, {1.5f, 1.3f, -20.5f}, {0, 1.05f, -15});
     AddMenuDoll(stage, 3.4f, -1.15f, 12).Get<Animator>()->SetBool("dance", true);
 
+    AddAnalytics(scene);
+    AddRemoteSettings(scene);
     MenuManager& menu = stage.managers.Add<MenuManager>();
+    menu.moreGamesAddress = scene.GetEngine().GetServices().Settings().moreGamesAddress;
     menu.ClickSource = stage.clicks;
     menu.MusicSource = stage.music;
 
@@ -63,6 +68,6 @@ void BuildMainMenuScene(Scene& scene) {
     settings.GetObject().FindChild("CloseSettings")->Get<Button>()->OnClick([&menu] { menu.PanelOns("mainmenu"); });
     AddExitPanel(menu, panels);
     menu.Loading = AddLoadingScreen(panels);
-    menu.LoadingAds = panels.AddGroup("LoadingAds").GetObject().SetActive(false);
+    menu.LoadingAds = AddInterstitialPanel(panels);
     menu.MainMenuPanel->SetActive(false);
 }

@@ -4,6 +4,8 @@
 #include "platform/engine.h"
 #include "platform/ui/image.h"
 #include "scenes/menus/menus.h"
+#include "scenes/services/services.h"
+#include "scenes/wiring/wiring.h"
 #include "services/ads_consent.h"
 
 using Slot::Middle;
@@ -66,4 +68,7 @@ void BuildStartScene(Scene& scene) {
     consent.consentad_untickpanel = AddConsentState(consent, screen, "consentad_untickpanel", false);
     consent.consenttad_tickpanel = AddConsentState(consent, screen, "consenttad_tickpanel", true);
     AddSplash(consent, screen);
+    // The ads start with the splash, once consent was given.
+    Object& ads = AddAdsKeeper(scene);
+    consent.UserSplash->Add<Hooks>().enabled.Add(ads, &Object::SetActive, true);
 }
