@@ -64,6 +64,7 @@ void PhysicsWorld::BeginStep() {
 
 void PhysicsWorld::Simulate() {
     Refresh();
+    DriveWheels();
     for (RigidBody* body : dynamicBodies) body->BeforeSolve(gravity);
     for (const SolvedContact& contact : backend->Step(Clock::step))
         touches.Add(*contact.a->collider, *contact.b->collider, Touches::Kind::Solved, contact.point, contact.normal);
