@@ -34,9 +34,9 @@ struct TestCar {
     std::vector<WheelCollider*> wheels;  // front left, front right, back left, back right
 };
 
-/// Flat ground with a row of kerbs across it, from z = 20 on.
+/// Flat ground, long enough ahead for any car to reach its top speed, with a row of kerbs across it from z = 40 on.
 inline void AddTestYard(Scene& scene) {
-    scene.Add("ground", Vec3(0, -0.5f, 0)).Add<Collider>(Shape::Box({600, 1, 600}));
+    scene.Add("ground", Vec3(0, -0.5f, 900)).Add<Collider>(Shape::Box({600, 1, 2000}));
     for (int i = 0; i < 3; ++i)
         scene.Add("kerb", Vec3(0, 0.06f, 40 + 20 * i)).Add<Collider>(Shape::Box({12, 0.12f, 0.3f + 2 * i}));
 }
