@@ -8,6 +8,7 @@
 #include "platform/physics/rigid_body.h"
 #include "platform/physics/touches.h"
 
+class Joint;
 class WheelCollider;
 
 /// The scene's bodies and colliders, and the questions that can be asked about them.
@@ -34,6 +35,7 @@ private:
     friend class Collider;
     friend class Engine;
     friend class RigidBody;
+    friend class Joint;
     friend class WheelCollider;
 
     /// A trigger touch met on the way through a step.
@@ -62,6 +64,7 @@ private:
     std::array<LayerMask, static_cast<int>(Layer::Count)> meetings;
     std::vector<RigidBody*> dynamicBodies;
     std::vector<WheelCollider*> wheels;  // in the order they were switched on
+    std::vector<Joint*> joints;
     std::vector<Ref<Collider>> refreshQueue, movedColliders;
     Touches touches;
     const RigidBody* showing = nullptr;  // the body that is writing its pose to its object
