@@ -116,22 +116,24 @@ TEST_F(CarDriveTest, ReversesOnceStoppedAndTheHandBrakeHoldsTheRearWheels) {
     EXPECT_LT(std::abs(drive.Speed()), 0.5f);
 }
 
-TEST_F(CarDriveTest, StaysOnItsWheelsInASwerveAtSpeedAndSkidsWithTheHandBrake) {
+TEST_F(CarDriveTest, StaysOnItsWheelsAndFacingOnInASwerveAtSpeedAndSkidsWithTheHandBrake) {
     Stick(1);
     TimeTo(70);
-    float lowest = 1, slid = 0;
+    float lowest = 1, slid = 0, fastestTurn = 0;
     for (const float side : {1.0f, -1.0f, 1.0f}) {
         Stick(0.5f, side);
         input.Hold("Jump", side < 0);
         for (int i = 0; i < 1.5f / frameTime; ++i) {
             RunFrames();
             lowest = std::min(lowest, car.object.Up().y);
+            fastestTurn = std::max(fastestTurn, std::abs(car.body->AngularVelocity().y));
             for (const WheelCollider* wheel : car.wheels)
                 if (wheel->IsGrounded()) slid = std::max(slid, std::abs(wheel->GetGroundHit()->sidewaysSlip));
         }
     }
     EXPECT_GT(lowest, 0.8f);
-    EXPECT_GT(slid, 1);  // enough for skid marks
+    EXPECT_GT(slid, 1);         // enough for skid marks
+    EXPECT_LT(fastestTurn, 2);  // radians a second: it never spins round
 }
 
 }  // namespace

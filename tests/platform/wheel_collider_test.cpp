@@ -117,4 +117,41 @@ TEST_F(WheelColliderTest, ACarRollsOverKerbsAndRampsWithoutSinkingOrTakingOff) {
     }
 }
 
+TEST_F(WheelColliderTest, ABikeWithItsRollFrozenRidesOnTwoWheelsAndReportsEachStep) {
+    AddGround();
+    Object& bike = scene.Add("bike", Vec3(0, 0.05f, 0));
+    bike.Add<Collider>(Shape::Box({0.3f, 0.5f, 1.6f}), Vec3(0, 0.8f, 0));
+    RigidBody& body = bike.Add<RigidBody>();
+    body.mass = 200;
+    body.frozenRotation = {.z = true};
+    body.SetCentreOfMass({0, 0.5f, 0});
+    std::vector<WheelCollider*> wheels;
+    for (const float z : {0.7f, -0.7f}) {
+        WheelCollider& wheel = bike.AddChild("wheel", Vec3(0, 0.5f, z)).Add<WheelCollider>();
+        wheel.radius = 0.3f;
+        wheel.suspensionSpring = {.spring = 35000, .damper = 4000};
+        wheel.mass = 15;
+        wheels.push_back(&wheel);
+    }
+    int reports = 0;
+    wheels[1]->stepped.Add([&](const WheelCollider&) { ++reports; });
+    RunFor(2);
+    EXPECT_EQ(reports, 100);
+    EXPECT_NEAR(bike.Up().y, 1, 1e-3f);
+
+    wheels[1]->motorTorque = 250;
+    RunFor(4);
+    wheels[1]->motorTorque = 0;
+    wheels[0]->steerAngle = 3;
+    RunFor(2);
+    EXPECT_GT(glm::length(body.Velocity()), 4);
+    EXPECT_GT(bike.Angles().y, 20);  // turning right
+    EXPECT_LT(bike.Angles().y, 90);
+    EXPECT_NEAR(bike.Up().y, 1, 0.02f);
+
+    wheels[0]->SetEnabled(false);  // a fallen bike rests on other things than its wheels
+    RunFrames();
+    EXPECT_FALSE(wheels[0]->IsGrounded());
+}
+
 }  // namespace

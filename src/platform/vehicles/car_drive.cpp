@@ -22,6 +22,17 @@ float CarDrive::Speed() const { return body ? glm::dot(body->Velocity(), GetObje
 
 void CarDrive::OnCreate() { body = Get<RigidBody>(); }
 
+void CarDrive::OnStart() {
+    float front = -infinity, back = infinity;
+    for (const Wheel& wheel : wheels) {
+        if (!wheel.collider) continue;
+        const float along = GetObject().World().InversePoint(wheel.collider->GetObject().Position()).z;
+        front = std::max(front, along);
+        back = std::min(back, along);
+    }
+    wheelbase = front > back ? front - back : 0;
+}
+
 void CarDrive::OnDisable() {
     throttle = steering = 0;
     handBrake = braking = false;
@@ -98,7 +109,9 @@ void CarDrive::Drive(float forwardSpeed) {
 }
 
 void CarDrive::Steer(float forwardSpeed) {
-    const float reach = Lerp(maxSteerAngle, steerAngleAtTopSpeed, std::abs(forwardSpeed) * kmh / topSpeed);
+    float reach = Lerp(maxSteerAngle, steerAngleAtTopSpeed, std::abs(forwardSpeed) * kmh / topSpeed);
+    if (wheelbase > 0 && forwardSpeed != 0)
+        reach = std::min(reach, glm::degrees(std::atan(wheelbase * cornering * 9.81f / (forwardSpeed * forwardSpeed))));
     const float rate = std::abs(steering) > dead ? steerSpeed : steerReturn;
     steerAngle = std::clamp(MoveTowards(steerAngle, steering * reach, rate * Time().Delta()), -reach, reach);
     for (const Wheel& wheel : wheels)

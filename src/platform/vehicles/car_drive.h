@@ -26,6 +26,9 @@ public:
     float reverseSpeed = 20;       // km/h
     float maxSteerAngle = 32;      // degrees, at a standstill
     float steerAngleAtTopSpeed = 9;
+    /// The sideways pull, in g, that steering asks of the tyres at most: at speed the wheels turn no further than
+    /// that, so that the car runs wide rather than spins.
+    float cornering = 0.8f;
     float steerSpeed = 140;  // degrees a second towards the stick
     float steerReturn = 70;  // degrees a second back to straight once the stick is let go
     float downforce = 2;     // newtons for each (m/s)² of speed, pressing the car onto the road
@@ -48,6 +51,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnStart() override;
     void OnDisable() override;
     void OnStep() override;
     void OnFrame() override;
@@ -58,6 +62,7 @@ private:
     void ShiftFor(float forwardSpeed);
 
     Ref<RigidBody> body;
+    float wheelbase = 0;  // metres from the front wheels to the back
     float throttle = 0, steering = 0, steerAngle = 0;
     bool handBrake = false, braking = false;
     float engineRpm = 0;
