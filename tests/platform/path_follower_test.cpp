@@ -31,7 +31,9 @@ TEST_F(PathFollowerTest, GlidesThroughEveryPointAtItsPaceAndEndsOnce) {
     for (int i = 0; i < (length / follower->speed + 1) / frameTime; ++i) {
         RunFrames();
         longestStride = std::max(longestStride, glm::distance(seat->Position(), last));
-        if (follower->IsMoving()) EXPECT_GT(glm::dot(seat->Forward(), seat->Position() - last), 0);
+        if (follower->IsMoving()) {
+            EXPECT_GT(glm::dot(seat->Forward(), seat->Position() - last), 0);
+        }
         last = seat->Position();
         for (std::size_t c = 0; c < corners.size(); ++c)
             nearest[c] = std::min(nearest[c], glm::distance(seat->Position(), corners[c]));
