@@ -34,7 +34,14 @@ protected:
 };
 
 TEST_F(CarDriveTest, PullsAwayToItsTopSpeedInAStraightLine) {
+    Object& tyre = scene.Add("tyre");
+    drive.wheels[3].visual = tyre;
     Stick(1);
+    RunFrames();
+    const Quat turned = tyre.Rotation();
+    RunFrames();
+    EXPECT_TRUE(Near(tyre.Position(), car.wheels[3]->WorldPose().position));
+    EXPECT_GT(AngleBetween(tyre.Rotation(), turned), 0.1f);
     const float toFifty = TimeTo(50);
     Report("seconds to 50 km/h", toFifty);
     EXPECT_GT(toFifty, 2);

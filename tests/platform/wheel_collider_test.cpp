@@ -38,6 +38,7 @@ TEST_F(WheelColliderTest, ACarSettlesOnItsSpringsThroughZonesAndThenStandsStillF
         EXPECT_EQ(wheel->GetGroundHit()->collider->GetObject().name, "ground");
         EXPECT_NEAR(wheel->Compression(), 1000 * 9.81f / 4 / wheel->suspensionSpring.spring, 0.02f);
         EXPECT_NEAR(wheel->GetGroundHit()->force, 1000 * 9.81f / 4, 400);
+        EXPECT_NEAR(wheel->WorldPose().position.y, wheel->radius, 0.01f);  // the visible tyre sits on the ground
     }
     const auto [strayed, turned] = Wander(car, 60);
     EXPECT_LT(strayed, 0.002f);
