@@ -68,6 +68,8 @@ struct WheelCollider::Solving {
 
 void PhysicsWorld::DriveWheels() {
     std::vector<WheelCollider*> pending = wheels;
+    for (WheelCollider* wheel : pending)
+        if (!wheel->body) wheel->body = wheel->GetObject().GetAbove<RigidBody>();  // given a body after the wheel
     while (!pending.empty()) {
         const RigidBody* body = pending.front()->body.Get();
         const auto others = std::stable_partition(

@@ -1,5 +1,6 @@
 #include "platform/physics/wheel_collider.h"
 
+#include "platform/graphics/gizmos.h"
 #include "platform/physics/physics_world.h"
 
 namespace {
@@ -41,6 +42,18 @@ void WheelCollider::OnDisable() {
 }
 
 void WheelCollider::OnReparented() { body = GetObject().GetAbove<RigidBody>(); }
+
+void WheelCollider::OnDrawGizmos(Gizmos& gizmos) {
+    const Object& object = GetObject();
+    gizmos.color = Color::yellow;
+    gizmos.Line(object.Position(), object.Position() - object.Up() * suspensionDistance);
+    gizmos.color = Color::white;
+    gizmos.WireSphere(WorldPose().position, radius);
+    if (!hit) return;
+    gizmos.color = Color::green;
+    gizmos.Sphere(hit->point, 0.03f);
+    gizmos.Line(hit->point, hit->point + hit->normal * 0.3f);
+}
 
 void WheelCollider::Sense(PhysicsWorld& physics) {
     const Object& object = GetObject();

@@ -74,6 +74,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnReparented() override;
+    void OnDrawGizmos(Gizmos& gizmos) override;
 
     float Inertia() const { return 0.5f * mass * radius * radius; }
     /// Looks for the ground below, and takes the contact for this step.
