@@ -69,6 +69,7 @@ public:
 
 private:
     friend class PhysicsWorld;
+    struct Chassis;
     struct Solving;
 
     void OnEnable() override;
