@@ -118,6 +118,32 @@ TEST_F(WheelColliderTest, ACarRollsOverKerbsAndRampsWithoutSinkingOrTakingOff) {
     }
 }
 
+TEST_F(WheelColliderTest, ACarRunsSmoothlyOverTheSeamsOfAMeshRoad) {
+    auto mesh = std::make_shared<Mesh>();  // half-metre squares, each of two triangles
+    constexpr std::uint32_t across = 12, along = 400;
+    for (std::uint32_t z = 0; z <= along; ++z)
+        for (std::uint32_t x = 0; x <= across; ++x) mesh->vertices.push_back({{x * 0.5f - 3, 0, z * 0.5f - 5}});
+    for (std::uint32_t z = 0; z < along; ++z) {
+        for (std::uint32_t x = 0; x < across; ++x) {
+            const std::uint32_t corner = z * (across + 1) + x;
+            mesh->indices.insert(mesh->indices.end(), {corner, corner + across + 1, corner + 1, corner + 1,
+                                                       corner + across + 1, corner + across + 2});
+        }
+    }
+    mesh->Commit();
+    scene.Add("road").Add<Collider>(Shape::Triangles(mesh));
+    TestCar car(scene, {0, 0.1f, 0}, 1000);
+    RunFor(2);
+    car.SetTorques(300, 0);
+    float bounce = 0;
+    while (car.object.Position().z < 190) {
+        RunFrames();
+        bounce = std::max(bounce, std::abs(car.body->Velocity().y));
+    }
+    EXPECT_LT(bounce, 0.05f);
+    EXPECT_GT(car.ForwardSpeed(), 10);
+}
+
 TEST_F(WheelColliderTest, ABikeWithItsRollFrozenRidesOnTwoWheelsAndReportsEachStep) {
     AddGround();
     Object& bike = scene.Add("bike", Vec3(0, 0.05f, 0));
