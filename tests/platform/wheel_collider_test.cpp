@@ -118,6 +118,22 @@ TEST_F(WheelColliderTest, ACarRollsOverKerbsAndRampsWithoutSinkingOrTakingOff) {
     }
 }
 
+TEST_F(WheelColliderTest, WheelsPressDownOnTheBodiesTheyStandOn) {
+    AddGround();
+    Object& pallet = scene.Add("pallet", Vec3(0, 1.5f, 0));  // floating, until something weighs on it
+    pallet.Add<Collider>(Shape::Box({3, 0.1f, 5}));
+    RigidBody& loose = pallet.Add<RigidBody>();
+    loose.mass = 50;
+    loose.useGravity = false;
+    TestCar car(scene, {0, 1.6f, 0}, 1000);
+    RunFor(4);
+    EXPECT_NEAR(pallet.Position().y, 0.05f, 0.02f);
+    EXPECT_EQ(car.wheels[0]->GetGroundHit()->collider->GetObject().name, "pallet");
+    const Vec3 resting = pallet.Position();
+    RunFor(30);
+    EXPECT_TRUE(Near(pallet.Position(), resting, 0.005f));
+}
+
 TEST_F(WheelColliderTest, ACarRunsSmoothlyOverTheSeamsOfAMeshRoad) {
     auto mesh = std::make_shared<Mesh>();  // half-metre squares, each of two triangles
     constexpr std::uint32_t across = 12, along = 400;

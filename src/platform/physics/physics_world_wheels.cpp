@@ -133,6 +133,14 @@ struct WheelCollider::Solving {
         tread = newTread, sideways = newSideways, brake = newBrake;
     }
 
+    /// A body that the wheel stands on bears its load. The tyre's grip it does not feel: the two would chase each
+    /// other's motion from step to step, and creep.
+    void PushGround() const {
+        const Collider* ground = wheel.hit->collider.Get();
+        if (!ground || !ground->IsSimulated()) return;
+        ground->body->AddForceAtPosition(-normal * Load(), wheel.hit->point, ForceMode::Impulse);
+    }
+
     /// Tells what the tyre did, which also decides how well it holds in the next step.
     void Report(const Chassis& chassis) const {
         const Vec3 velocity = chassis.VelocityAt(grip) - groundVelocity;
@@ -188,7 +196,10 @@ void PhysicsWorld::DriveWheelsOf(RigidBody& body, std::span<WheelCollider* const
             contact.Roll(chassis);
         }
     }
-    for (const WheelCollider::Solving& contact : contacts) contact.Report(chassis);
+    for (const WheelCollider::Solving& contact : contacts) {
+        contact.PushGround();
+        contact.Report(chassis);
+    }
 
     for (WheelCollider* wheel : group) {
         if (wheel->hit) continue;
