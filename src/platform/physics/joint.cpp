@@ -17,7 +17,7 @@ void Joint::Hold(PhysicsBackend& backend) {
         return;
     }
     const std::array versions{own->partsVersion, other->partsVersion};
-    if (held && versions == heldParts) return;
+    if (held && other == heldTo && versions == heldParts) return;
 
     held.reset();
     const Vec3 anchor = GetObject().Position();
@@ -32,4 +32,5 @@ void Joint::Hold(PhysicsBackend& backend) {
     held = backend.Join(*own->solverBody, *other->solverBody,
                         {.inA = inBody(*own), .inB = inOther, .swing = swingLimit, .twist = twistLimit});
     heldParts = versions;
+    heldTo = other;
 }

@@ -3,7 +3,8 @@
 #include "platform/physics/rigid_body.h"
 
 /// Holds the body on this object to another body at this object's position, leaving it free to lean within a cone
-/// about `axis` and to twist a little about it, as a shoulder or a knee does. At rest the two are turned alike.
+/// about `axis` and to twist a little about it, as a shoulder or a knee does. At rest the two are turned alike. A body
+/// whose `maxAngularVelocity` is lower than it swings at drifts off its pivot.
 class Joint final : public Component {
 public:
     Ref<RigidBody> connectedBody;
@@ -24,5 +25,6 @@ private:
     void Hold(PhysicsBackend& backend);
 
     std::unique_ptr<PhysicsBackend::Joint> held;
+    const RigidBody* heldTo = nullptr;
     std::array<std::uint64_t, 2> heldParts{};  // the versions of the two bodies' parts that `held` was made for
 };
