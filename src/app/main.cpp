@@ -4,6 +4,7 @@
 #include "app/backends.h"
 #include "app/build_settings.h"
 #include "app/game_loop.h"
+#include "art/palette.h"
 #include "scenes/scene_list.h"
 #include "scenes/ui/ad_art.h"
 
@@ -11,6 +12,8 @@ namespace {
 
 void Play() {
     Display display({});
+    // The first real picture takes a moment to make; the window shows the splash's colour at once.
+    display.ShowBlank(Palette::blush);
     Engine engine(
         MakeBackends(
             {.dataFolder = UserDataFolder(), .logToConsole = true, .sound = true, .services = BuildSettings()}),

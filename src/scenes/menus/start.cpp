@@ -63,6 +63,8 @@ void AddSplash(AdsConsent& consent, const Screen& screen) {
 void BuildStartScene(Scene& scene) {
     const MenuStage stage = AddMenuStage(scene, Sound::MenuMusic, {1.5f, 1.3f, -20.5f}, {0, 1.05f, -15});
     AddMenuDoll(stage, 3.4f, -1.15f, 12).Get<Animator>()->Play("wave");
+    stage.music.playOnEnable = false;
+    stage.managers.Add<PlayAfterFirstFrames>().source = stage.music;
     AdsConsent& consent = stage.managers.Add<AdsConsent>();
     const Screen& screen = stage.screen;
     consent.consentad_untickpanel = AddConsentState(consent, screen, "consentad_untickpanel", false);
