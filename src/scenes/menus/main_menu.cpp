@@ -1,10 +1,12 @@
 #include "frontend/loading.h"
 #include "frontend/menu_manager.h"
+#include "gameplay/world/offobject.h"
 #include "platform/animation/animator.h"
 #include "platform/engine.h"
 #include "scenes/menus/menus.h"
 #include "scenes/services/services.h"
 #include "scenes/ui/common_panels.h"
+#include "services/ads_consent.h"
 
 using Slot::Middle;
 
@@ -45,6 +47,28 @@ void AddExitPanel(MenuManager& menu, const Screen& screen) {
     panel.AddPill("PanelOns_mainmenu", Icon::Play, "No", Middle(180, -120, 320, 150)).OnClick(open("mainmenu"));
 }
 
+/// The settings can take back the answer to the consent question, which is then asked again at the next start.
+void AddConsentWithdrawal(const Screen& settings) {
+    Object& keeper = settings.GetObject().AddChild("Consent");
+    AdsConsent& consent = keeper.Add<AdsConsent>();
+    consent.SetEnabled(false);  // it only keeps the answer here; the start scene runs the dialog
+    consent.PrivacyLink = settings.AddLabel("PrivacyLink", "", Middle(0, 0, 10, 10));
+    consent.PrivacyLink->GetObject().SetActive(false);
+
+    // Above the board, over the dimmed menu.
+    Object& said = settings.Inside(settings.GetObject())
+                       .AddLabel("Withdrawn", "We will ask about ads again at the next start.",
+                                 Placement::At(Anchor::top, {0, -48}, {1400, 80}), Type::Headline(50))
+                       .GetObject();
+    offobject& timer = said.Add<offobject>();
+    timer.off = true;
+    timer.time = 3;
+    said.SetActive(false);
+    settings.AddButton("On_withdraw", Icon::Lock, Slot::Round(Anchor::topLeft, {36, -36}, 136), Palette::sky)
+        .OnClick(consent, &AdsConsent::On_withdraw)
+        .OnClick(said, &Object::SetActive, true);
+}
+
 }  // namespace
 
 void BuildMainMenuScene(Scene& scene) {
@@ -66,6 +90,7 @@ void BuildMainMenuScene(Scene& scene) {
     const Screen settings = AddSettingsPanel(panels, menu);
     menu.Settingpanel = settings;
     settings.GetObject().FindChild("CloseSettings")->Get<Button>()->OnClick([&menu] { menu.PanelOns("mainmenu"); });
+    AddConsentWithdrawal(settings);
     AddExitPanel(menu, panels);
     menu.Loading = AddLoadingScreen(panels);
     menu.LoadingAds = AddInterstitialPanel(panels);
