@@ -55,6 +55,9 @@ void LayOutSquare(Scenery& scenery) {
     scenery.AddSignpost({4.5f, 0, 9}, {{"Home", 0}, {"Café", 105}, {"Clinic", 255}, {"Bike course", 50}});
     scenery.AddSignpost({-5, 0, -10.5f}, {{"Park", 160}, {"Funfair", 110}, {"Airfield", 245}});
     scenery.Place(Street::Postbox(), {-4, 0, 14}, -10);
+    // The catch game's stall.
+    scenery.Place(Street::ParasolTable(cherry), {-9.5f, 0, 1}, 90);
+    scenery.AddSign("Catch!", At({-10.4f, 2.35f, 1}, 90), {1.6f, 0.6f}, sky);
 }
 
 void PopulateSquare(World& world) {
