@@ -101,9 +101,12 @@ TEST_F(CharacterTaskTest, WhenTimeRunsOutTheTimeUpPanelFollowsAndNothingCanBeWon
     Ref<Object> apple;
     Build([&] { apple = AddThing("apple", "apple", {3, 0, 0}); });
     BuildWithTask("apple", 1, 2);
+    const float facing = character->Angles().y;
     RunFor(2.1f);
     EXPECT_TRUE(task->isFailed);
-    RunFor(3.3f);
+    RunFor(0.6f);
+    EXPECT_NEAR(std::abs(DeltaAngle(character->Angles().y, facing)), 180, 0.1f) << "she turns to the camera";
+    RunFor(2.7f);
     EXPECT_FALSE(On(manager->TimeUpPanel));
     EXPECT_TRUE(RunUntil([&] { return On(manager->TimeUpPanel); }, 0.5f));
 

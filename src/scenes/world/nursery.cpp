@@ -23,7 +23,7 @@ namespace {
 constexpr float zoneRadius = 1;
 constexpr float hungerReturns = 8;  // seconds after a meal, so that one bite of the wrong thing spoils nothing
 const Vec3 cribZone{5, 0, 6}, feedingZone{10.4f, 0, 3.8f};
-const Vec3 cribBed = crib + Vec3(0, 0.42f, 0);
+const Vec3 cribBed = crib + Vec3(0, 0.55f, 0);
 // Round the rug, well away from the crib and the feeding table, so that no two zones ever overlap.
 const std::vector<Vec3> babyRoute = {{4.2f, 0, 1.6f}, {7.8f, 0, 2.2f}, {7.2f, 0, 4.6f}};
 

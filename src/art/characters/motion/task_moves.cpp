@@ -22,9 +22,9 @@ void KickPose(Pose& pose, float t) {
 void SulkPose(Pose& pose, float t) {
     const float slump = Keys(t, {{0, 0}, {0.15f, 1}, {1, 1}}), sob = Wave(t, 4) * slump;
     ShiftHips(pose, {0, -0.05f * slump, 0.02f * slump});
-    pose.Turn(Bone::Spine, 20 * slump + 3 * sob);
-    pose.Turn(Bone::Head, 24 * slump + 3 * sob, 12 * Wave(t, 1) * slump);
-    for (const Side side : bothSides) HandToHead(pose, side, {0.45f, -0.15f, 0.9f}, slump);
+    pose.Turn(Bone::Spine, 10 * slump + 3 * sob);
+    pose.Turn(Bone::Head, 8 * slump + 3 * sob, 14 * Wave(t, 1) * slump);
+    for (const Side side : bothSides) HandToHead(pose, side, {0.55f, -0.25f, 0.85f}, slump);
     Stand(pose, 0.02f);
     Flutter(pose, -6 * slump, -4 * slump + 3 * sob, 0);
     ShutEyes(pose, slump > 0.5f);
