@@ -57,7 +57,7 @@ void LayOutSquare(Scenery& scenery) {
     scenery.Place(Street::Postbox(), {-4, 0, 14}, -10);
     // The catch game's stall.
     scenery.Place(Street::ParasolTable(cherry), {-9.5f, 0, 1}, 90);
-    scenery.AddSign("Catch!", At({-10.4f, 2.35f, 1}, 90), {1.6f, 0.6f}, sky);
+    scenery.AddSignpost({-8.3f, 0, -0.9f}, {{"Catch game", 290}});
 }
 
 void PopulateSquare(World& world) {
