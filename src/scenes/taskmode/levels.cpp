@@ -1,3 +1,4 @@
+#include "art/characters/skeleton.h"
 #include "art/effects.h"
 #include "art/town/furniture.h"
 #include "art/town/props.h"
@@ -97,8 +98,9 @@ void BuildHideAndSeek(TaskLevelKit& kit) {
     SetHint(kit, "The children are hiding about the fountain. Catch them!");
 }
 
-/// The baby's levels: toys that wander about, a mat to bring them to, and sometimes the cats. The toys keep well
-/// away from the mat, which takes what she brings only as she steps onto it.
+/// The baby's levels: toys that wander about, a mat to bring them to, and sometimes the cats. The mat lies off to one
+/// side of the toys' walks, so that going from one toy to the next does not cross it, and it takes what she brings
+/// as she steps onto it.
 struct NurseryPlan {
     Transform baby;
     Vec3 box;
@@ -115,6 +117,8 @@ Object& AddBaby(TaskLevelKit& kit, const NurseryPlan& plan, DropZone& zone, cons
     // that each toy sits on the one below rather than inside it.
     inventory.handPosition = baby.AddChild("Hands", At(Vec3(0, 0.72f, 0)));
     inventory.handPosition->SetLocalScale({1, 8, 1});
+    // The pile goes where her head goes, also when she falls over.
+    baby.Get<Animator>()->Attach(*inventory.handPosition, Bone::Head, At(Vec3(0, 0.16f, 0)));
     inventory.maxItems = 4;
     inventory.objectsToActivate = goals;
     inventory.Zone = zone.GetObject();
@@ -127,9 +131,12 @@ Object& AddBaby(TaskLevelKit& kit, const NurseryPlan& plan, DropZone& zone, cons
 }
 
 DropZone& AddToyBox(TaskLevelKit& kit, const NurseryPlan& plan, std::vector<Ref<Object>>& goals) {
-    Object& box = kit.place.AddChild("DropZone", At(plan.box)).SetLayer(Layer::Zone).SetActive(false);
+    // Toys are put down about the zone's middle, so it floats at the height of a toy's middle above the mat.
+    constexpr float toyMiddle = 0.28f;
+    Object& box =
+        kit.place.AddChild("DropZone", At(plan.box + Axis::up * toyMiddle)).SetLayer(Layer::Zone).SetActive(false);
     // Wide enough that what the baby brings lands clear of her, where she cannot take it up again.
-    box.Add<Collider>(Shape::Sphere(1.6f), Axis::up * 0.3f).SetTrigger();
+    box.Add<Collider>(Shape::Sphere(1.6f)).SetTrigger();
     DropZone& zone = box.Add<DropZone>();
     zone.currentTask = std::make_shared<BabyTask>(BabyTask{"Bring the toys to the play mat", 4, plan.time});
     zone.progressText = kit.manager.progressText;
@@ -141,7 +148,7 @@ DropZone& AddToyBox(TaskLevelKit& kit, const NurseryPlan& plan, std::vector<Ref<
         },
         At(Axis::up * 0.05f));
     for (const Color color : {Palette::gold, Palette::pink, Palette::sky}) {
-        Object& goal = box.AddChild("Goal", Vec3(0, 0.02f, 0));
+        Object& goal = box.AddChild("Goal", Vec3(0, 0.02f - toyMiddle, 0));
         AddEffect(goal, Effect::SparkleMarker).settings.colors = {color, Lerp(color, Palette::white, 0.5f)};
         goals.push_back(goal);
     }
@@ -177,11 +184,12 @@ void BuildNursery(TaskLevelKit& kit, const NurseryPlan& plan) {
 
 void BuildTidyUp(TaskLevelKit& kit) {
     BuildNursery(kit, {.baby = At({0, 0, 23}, 0),
-                       .box = {3.2f, 0, 29},
-                       .toyRoutes = {{{-8, 0, 24}, {-5, 0, 28.5f}, {-9, 0, 28}},
-                                     {{6.5f, 0, 23}, {9, 0, 27.5f}, {7.5f, 0, 24.5f}},
-                                     {{-3, 0, 27.5f}, {-1.5f, 0, 23.5f}, {-5.5f, 0, 23}},
-                                     {{10.5f, 0, 23}, {11, 0, 29}, {8, 0, 24.5f}}},
+                       .box = {-10.5f, 0, 29.5f},
+                       // On the open lawn, clear of the flower beds, the bushes and the table.
+                       .toyRoutes = {{{-8, 0, 23.2f}, {-6.5f, 0, 23.6f}, {-7.6f, 0, 22.8f}},
+                                     {{6.2f, 0, 22.9f}, {7.3f, 0, 23.3f}, {6.6f, 0, 23.8f}},
+                                     {{-2.6f, 0, 28.4f}, {-2, 0, 27}, {-3, 0, 27.6f}},
+                                     {{6, 0, 27.2f}, {7.2f, 0, 27.6f}, {6.2f, 0, 28}}},
                        .time = 120,
                        .hint = "Toddle into the toys, then bring them to the mat!"});
 }
