@@ -1,6 +1,7 @@
 #include "scenes/scene_list.h"
 
 #include "scenes/menus/menus.h"
+#include "scenes/taskmode/task_mode.h"
 #include "scenes/town/town.h"
 #include "scenes/world/world.h"
 
@@ -13,5 +14,7 @@ std::vector<SceneEntry> GameScenes() {
         {"PlombixMode", BuildModeScene, makeTheTown},
         {"PlombixSelection", BuildSelectionScene, makeTheTown},
         {"PlombixGamePlay", BuildGameplayScene, makeTheTown},
+        {"MainMenu", BuildTaskMenuScene, makeTheTown},
+        {"GamePlay", BuildTaskLevelScene, makeTheTown},
     };
 }

@@ -409,3 +409,23 @@ TEST_F(OnFoot, BeingCaughtJustAfterATaskLeavesItsPanelUncovered) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(OnFoot, BumpingIntoTheRightCharacterCountsAsAHit) {
+    StartAtTask(Task::HitChef);
+    const int task = MissionHandler::ins->currentMissionIndex;
+    const Object& cat = Named("StandingCat");
+    Doll().SetPosition(cat.Position() - cat.Forward() * 0.3f);
+    RunFor(0.3f);
+    EXPECT_GE(TimesLogged("Object hit the cat!"), 1);
+    EXPECT_EQ(MissionHandler::ins->currentMissionIndex, task) << "the Chef's task is not the Cat's";
+
+    const Object& chef = Named("StandingChef");
+    Doll().SetPosition(chef.Position() - chef.Forward() * 0.3f);
+    RunFor(0.3f);
+    EXPECT_GE(TimesLogged("Object hit the Chef!"), 1);
+    EXPECT_EQ(MissionHandler::ins->currentMissionIndex, task + 1);
+}
+
+}  // namespace

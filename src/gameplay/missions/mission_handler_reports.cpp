@@ -1,3 +1,4 @@
+#include "gameplay/baby/baby_controller.h"
 #include "gameplay/missions/mission_handler.h"
 #include "gameplay/props/food.h"
 
@@ -15,6 +16,10 @@ bool Satisfies(const Object& object, int taskId) {
         case Task::MakeNoise: return name == "NoiseTrigger";
         case Task::VisitCatSpot: return object.HasTag("CatTrigger");
         case Task::PutBabyToBed: return object.HasTag("Cat");
+        case Task::FindBaby: {
+            const Ref<BabyController> baby = object.Get<BabyController>();
+            return name == "Baby" && baby && !baby->isBeingHeld;
+        }
         case Task::VisitDoctor: return object.HasTag("Doctor");
         case Task::VisitChef: return object.HasTag("Chef");
         default: return false;

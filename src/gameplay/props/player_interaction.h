@@ -3,6 +3,7 @@
 #include "platform/core/object.h"
 
 class Animator;
+class BabyController;
 class Camera;
 class Image;
 class Interactable;
@@ -28,12 +29,20 @@ public:
     bool isHoldingObject = false;
     bool isHoldingFood = false;
     Ref<MissionHandler> missionHandler;
+    Ref<BabyController> currentBaby;  // whose zone the doll is in
+    Ref<Object> foodDropPoint;        // where fed food is put down
 
     void CheckForInteractables();
     void UpdateUI();
     void OnPickupPressed();
     void OnThrowPressed();
     Routine ThrowObject();
+
+    // Looking after a baby (player_interaction_baby.cpp)
+
+    void OnFeedPressed();
+    void OnPickupBabyPressed();
+    void OnPutBabyToSleepPressed();
 
 private:
     /// A prop on its way, and the routine that will put it back.
@@ -45,6 +54,7 @@ private:
     void OnCreate() override;
     void OnFrame() override;
     void OnDisable() override;
+    void OnContactBegin(const Contact& contact) override;
 
     void CancelFlightsOf(Ref<Interactable> prop);
     void FreeHands();

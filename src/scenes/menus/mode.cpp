@@ -1,3 +1,4 @@
+#include "frontend/loading.h"
 #include "frontend/modemanager.h"
 #include "platform/animation/animator.h"
 #include "scenes/menus/menus.h"
@@ -18,10 +19,18 @@ void BuildModeScene(Scene& scene) {
     const Screen& screen = stage.screen;
     screen.AddLabel("ModeTitle", "How do you want to play?", Placement::At(Anchor::top, {0, -150}, {1300, 140}),
                     Type::Headline(96));
-    screen.AddChoice("ModeSelect_0", Icon::Flower, "Explore the town", Middle(380, -60, 560, 560), Palette::mint)
+    screen.AddChoice("ModeSelect_0", Icon::Flower, "Explore the town", Middle(-330, -60, 560, 560), Palette::mint)
         .OnClick(modes, &Modemanager::ModeSelect, 0);
     screen.AddButton("Back", Icon::Back, Slot::TopLeft, Palette::coral).OnClick(modes, &Modemanager::Back);
 
     const Screen panels(scene, "Panels", stage.clicks, 10);
     modes.Loading = AddLoadingScreen(panels);
+    // The task mode has a menu of its own, which the loading screen reaches by its name.
+    Loading& toTasks = *AddLoadingScreen(panels, "TaskModeLoading").Get<Loading>();
+    screen.AddChoice("TaskMode", Icon::Clock, "Beat the clock", Middle(330, -60, 560, 560), Palette::sky)
+        .OnClick([&toTasks] {
+            toTasks.GameScene = "MainMenu";
+            toTasks.GetObject().SetActive(true);
+            toTasks.StartRoutine(toTasks.LoadScene());
+        });
 }

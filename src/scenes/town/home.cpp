@@ -3,6 +3,7 @@
 #include "art/town/plants.h"
 #include "art/town/street_furniture.h"
 #include "gameplay/props/food.h"
+#include "scenes/town/home_plan.h"
 #include "scenes/town/town.h"
 #include "scenes/world/world.h"
 
@@ -11,11 +12,10 @@ using namespace Furniture;
 
 namespace {
 
-// A hall runs north from the front door. West of it lie the kitchen and the bathroom, east of it the living room
-// and the nursery. Places are given from the middle of the floor.
-constexpr float floorHeight = 0.1f, wallHeight = 3.2f, halfWidth = 12, halfDepth = 8, halfHall = 2.5f;
-const Transform site = At(TownPlan::home + Axis::up * floorHeight);
-const Vec3 kitchenTable{-7.5f, 0, -5}, pantry{-11.4f, 0, -4}, sideTable{4.2f, 0, -6.8f}, coffeeTable{8, 0, -3.6f};
+using namespace HomePlan;
+
+constexpr float wallHeight = 3.2f, halfWidth = 12, halfDepth = 8, halfHall = 2.5f;
+const Vec3 pantry{-11.4f, 0, -4}, sideTable{4.2f, 0, -6.8f};
 const Vec3 piano{11.3f, 0, -4.5f}, bathtub{-8, 0, 6.7f}, tent{9.8f, 0, 5.8f}, bookshelf{0, 0, 7.4f};
 
 /// Papered differently on its left and right, as one walks from `from` to `to`.
@@ -111,7 +111,9 @@ void Furnish(Model& house) {
     put(PottedPlant(), {-11.1f, 0, 7.1f});
 
     put(Tent(), tent, 50);
-    put(Crib(), {5, 0, 7});
+    put(Crib(), crib);
+    put(Table({0.9f, 0.8f}, butter), feedingTable);
+    put(Chair(pink), feedingTable + Vec3(-0.95f, 0, 0), 90);
     put(Bed(), {10.6f, 0, 1.5f}, 90);
     put(Rug({4, 4}, violet, blush), {6.5f, 0, 3.8f});
     put(Picture(blush, gold), {5, 2, 7.84f});

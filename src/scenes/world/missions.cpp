@@ -9,7 +9,8 @@ struct Mission {
     Task::Kind kind;
     const char* text;
     int reward;
-    const char* target;  // the name of an object in the town
+    const char* target;             // the name of an object in the town
+    const char* halfway = nullptr;  // one to show once the first of two steps is done
 };
 
 constexpr Mission missionList[] = {
@@ -23,6 +24,9 @@ constexpr Mission missionList[] = {
     {Task::FindPantrySnack, "Sneak the sweet jar from the pantry", 20, "PantrySnack"},
     {Task::Hide, "Hide and seek! Run to the play tent", 20, "Hideout"},
     {Task::FindBooks, "Pick up your story books", 20, "BookStack"},
+    {Task::FindBaby, "Find the baby in the nursery", 15, "Baby"},
+    {Task::FeedBaby, "The baby is hungry! Fetch the cheese", 25, "cheese", "FeedMarker"},
+    {Task::PutBabyToBed, "Pick up the baby and put it to bed", 25, "Baby", "CribMarker"},
     {Task::HitCat, "Throw a toy at the Cat, then run!", 30, "Cat"},
     {Task::HitChef, "Throw something at the Chef", 40, "Chef"},
     {Task::HitDoctor, "Throw something at the Doctor", 50, "Doctor"},
@@ -49,8 +53,10 @@ void AddTaskBanner(World& world) {
 
 void AddMissions(World& world) {
     MissionHandler& missions = world.missions;
-    for (const auto& [kind, text, reward, target] : missionList)
-        missions.missions.push_back({kind, target, text, reward, {*world.town.FindChild(target)}});
+    for (const auto& [kind, text, reward, target, halfway] : missionList) {
+        Task& task = missions.missions.emplace_back(Task{kind, target, text, reward, {*world.town.FindChild(target)}});
+        if (halfway) task.MissionObject.push_back(*world.town.FindChild(halfway));
+    }
 
     AddTaskBanner(world);
     missions.CompleteParticle = world.system.CompleteParticle;

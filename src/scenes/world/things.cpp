@@ -11,34 +11,61 @@
 
 namespace {
 
-/// `leastSize` lets a small thing be as easy to aim at as a larger one.
-Object& AddLooseThing(World& world, const std::string& name, Vec3 on, float yaw, float leastSize) {
-    const MeshPtr mesh = PropMesh(world.assets, name);
+/// `leastSize` lets a small thing be as easy to aim at as a larger one. The thing stands on its origin's level.
+void DressLooseThing(Object& thing, Assets& assets, float leastSize) {
+    const MeshPtr mesh = PropMesh(assets, thing.name);
     const Vec3 size = mesh->bounds.Extents() * 2.0f, solid = glm::max(size, leastSize);
-    Object& thing = world.town.AddChild(name, At(on + Axis::up * (size.y / 2 + 0.01f), yaw));
     MeshRenderer& renderer = thing.Add<MeshRenderer>(mesh);
     renderer.drawDistance = 36;
     renderer.blobRadius = size.x / 2;
     thing.Add<Collider>(Shape::Box(solid), Axis::up * ((solid.y - size.y) / 2)).SetBounciness(0.35f);
     thing.Add<RigidBody>();
+}
+
+Vec3 RestingPlace(Assets& assets, const std::string& name, Vec3 on) {
+    return on + Axis::up * (PropMesh(assets, name)->bounds.Extents().y + 0.01f);
+}
+
+Object& AddLooseThing(World& world, const std::string& name, Vec3 on, float yaw, float leastSize) {
+    Object& thing = world.town.AddChild(name, At(RestingPlace(world.assets, name, on), yaw));
+    DressLooseThing(thing, world.assets, leastSize);
     return thing;
 }
 
-Object& AddThrowable(World& world, const std::string& name, Vec3 on, float yaw, Layer layer) {
-    Object& prop = AddLooseThing(world, name, on, yaw, 0.5f).SetTag("props").SetLayer(layer);
+void MakeThrowable(Object& prop, Layer layer) {
+    prop.SetTag("props").SetLayer(layer);
     prop.Get<RigidBody>()->SetKinematic();
     prop.Add<ThrowHurdle>().hurdlestatic = true;
+}
+
+Object& AddThrowable(World& world, const std::string& name, Vec3 on, float yaw, Layer layer) {
+    Object& prop = AddLooseThing(world, name, on, yaw, 0.5f);
+    MakeThrowable(prop, layer);
     return prop;
+}
+
+void MakeInteractable(Object& prop) {
+    Interactable& interactable = prop.Add<Interactable>();
+    interactable.holdPositionOffset = {};
+    interactable.isFood = IsFoodName(prop.name);
 }
 
 }  // namespace
 
 Object& AddProp(World& world, const std::string& name, Vec3 on, float yaw) {
     Object& prop = AddThrowable(world, name, on, yaw, Layer::Prop);
-    Interactable& interactable = prop.Add<Interactable>();
-    interactable.holdPositionOffset = {};
-    interactable.isFood = IsFoodName(name);
+    MakeInteractable(prop);
     return prop;
+}
+
+Template FoodTemplate(World& world, const std::string& name) {
+    return {name, [&assets = world.assets](Object& food) {
+                DressLooseThing(food, assets, 0.5f);
+                MakeThrowable(food, Layer::Prop);
+                MakeInteractable(food);
+                // Spawn points mark where a thing rests on, as the town's props are given.
+                food.SetPosition(RestingPlace(assets, food.name, food.Position()));
+            }};
 }
 
 Object& AddToy(World& world, const std::string& name, Vec3 on, float yaw) {

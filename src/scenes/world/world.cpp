@@ -101,6 +101,8 @@ void BuildGameplayScene(Scene& scene) {
     AddCaughtCutscene(world);
     AddTown(world);
     AddGroundVehicles(world);
+    AddNursery(world);
+    AddCatchStall(world);
     AddMissions(world);
     AddPanels(world);
     AddShop(world);

@@ -34,9 +34,13 @@ void AddCaughtCutscene(World& world);
 void AddMissions(World& world);
 void AddPanels(World& world);
 void AddShop(World& world);
+void AddNursery(World& world);
+void AddCatchStall(World& world);
 
 /// Something to take from under the crosshair. It rests with its bottom at `on`.
 Object& AddProp(World& world, const std::string& name, Vec3 on, float yaw = 0);
+/// A prop of that name made where its copy is put down, standing there.
+Template FoodTemplate(World& world, const std::string& name);
 /// Something that the doll is offered when she walks up to it.
 Object& AddToy(World& world, const std::string& name, Vec3 on, float yaw = 0);
 /// Something that jumps away, towards `heading`, when a prop hits it.

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/animation/clip.h"
+
+/// How the task mode's characters win and lose.
+namespace TaskMove {
+
+/// A wind-up and a big swing of the right leg.
+Clip Kick();
+/// Shoulders down, head hung, hands to the eyes.
+Clip Sulk();
+
+}  // namespace TaskMove

@@ -1,0 +1,235 @@
+#include "art/characters/skeleton.h"
+#include "art/effects.h"
+#include "art/town/furniture.h"
+#include "art/town/props.h"
+#include "platform/animation/animator.h"
+#include "platform/graphics/mesh_renderer.h"
+#include "platform/navigation/nav_agent.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/rigid_body.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "scenes/taskmode/task_mode.h"
+#include "scenes/taskmode/walker.h"
+#include "scenes/town/scenery.h"
+#include "taskmode/baby_character.h"
+#include "taskmode/baby_detector.h"
+#include "taskmode/character.h"
+#include "taskmode/drop_zone.h"
+#include "taskmode/game_manager.h"
+#include "taskmode/movers.h"
+#include "taskmode/player_inventory.h"
+#include "taskmode/player_task.h"
+
+namespace {
+
+void SetHint(TaskLevelKit& kit, const std::string& hint) { kit.tutorial.FindChild("Hint")->Get<Text>()->text = hint; }
+
+std::vector<Ref<Object>> AddPoints(Object& parent, const std::string& name, const std::vector<Vec3>& points) {
+    std::vector<Ref<Object>> made;
+    for (const Vec3 point : points) made.push_back(parent.AddChild(name, point));
+    return made;
+}
+
+/// A loose thing from the town's props, `scale` times its size, standing on the ground.
+Object& AddThing(Object& parent, Assets& assets, const std::string& name, const std::string& mesh, Vec3 at,
+                 float scale) {
+    const MeshPtr shape = PropMesh(assets, mesh);
+    const float lift = shape->bounds.Extents().y * scale;
+    Object& thing = parent.AddChild(name, At(at + Axis::up * lift, at.x * 37, scale));
+    MeshRenderer& renderer = thing.Add<MeshRenderer>(shape);
+    renderer.blobRadius = shape->bounds.Extents().x;
+    return thing;
+}
+
+// Apple picking in the park: a character gathering tagged things.
+
+void BuildApplePicking(TaskLevelKit& kit) {
+    Object& doll = AddTaskCharacter(kit, "Doll", Figure::Doll, At({0, 0, -22.5f}, 180));
+    doll.Add<Character>().taskQueue = {
+        std::make_shared<CharacterTask>(CharacterTask{"Pick up the six apples in the park", "apple", 6, 90})};
+    PlayerTask& task = doll.Add<PlayerTask>();
+    task.particleEffect = kit.place.AddChild("KickPuff").SetActive(false);
+    AddEffect(*task.particleEffect, Effect::DustPuff);
+    kit.manager.characterRelatedSprite = {IconSprite(kit.assets, Icon::Flower)};
+
+    for (const Vec3 at : {Vec3(-1, 0, -29), Vec3(5, 0, -34), Vec3(-6, 0, -39), Vec3(1.5f, 0, -45), Vec3(-9, 0, -47.5f),
+                          Vec3(13, 0, -35)}) {
+        Object& apple = AddThing(kit.place, kit.assets, "apple", "apple", at, 2.5f).SetTag("apple");
+        apple.Add<Collider>(Shape::Sphere(0.25f)).SetTrigger();
+        apple.Add<RigidBody>().SetKinematic();
+        AddEffect(apple.AddChild("Sparkle", Vec3(0, -0.1f, 0)), Effect::SparkleMarker);
+    }
+    SetHint(kit, "Walk into the apples to pick them up!");
+}
+
+// Hide and seek in the square: a character finding the children who run about.
+
+void BuildHideAndSeek(TaskLevelKit& kit) {
+    Object& doll = AddTaskCharacter(kit, "Doll", Figure::Doll, At({0, 0, -13}, 0));
+    doll.Add<Character>().taskQueue = {
+        std::make_shared<CharacterTask>(CharacterTask{"Find the four children and tag them", "HideChildren", 4, 90})};
+    PlayerTask& task = doll.Add<PlayerTask>();
+    task.particleEffect = kit.place.AddChild("KickPuff").SetActive(false);
+    AddEffect(*task.particleEffect, Effect::HitStars);
+    kit.manager.characterRelatedSprite = {IconSprite(kit.assets, Icon::Star)};
+
+    const std::vector<std::vector<Vec3>> routes = {
+        {{-8, 0, 6}, {-11, 0, -2}, {-6, 0, -9}},
+        {{8, 0, 7}, {11, 0, 0}, {6, 0, 9.5f}},
+        {{-4, 0, 11}, {4, 0, 11.5f}, {0, 0, 6}},
+        {{7, 0, -8}, {11, 0, -4}, {4, 0, -6}},
+    };
+    for (std::size_t i = 0; i < routes.size(); ++i) {
+        Object& child = kit.place.AddChild("HideChild", At(routes[i][0], 90.0f * i))
+                            .SetTag("HideChildren")
+                            .SetLayer(Layer::Character);
+        child.Add<Collider>(Shape::Sphere(0.75f), Axis::up * 0.5f).SetTrigger();
+        child.Add<Collider>(Shape::Capsule(0.25f, 1), Axis::up * 0.5f);
+        RigidBody& body = child.Add<RigidBody>();
+        body.SetKinematic();
+        body.mass = 1;
+        AddFigure(child, Figure::Child, static_cast<int>(i)).SetController(TaskController(kit.assets, Figure::Child));
+        NavAgent& agent = child.Add<NavAgent>();
+        agent.speed = 1.6f;
+        agent.radius = 0.3f;
+        child.Add<WaypointPatrol>().waypoints = AddPoints(kit.place, "HidePoint", routes[i]);
+    }
+    SetHint(kit, "The children are hiding about the fountain. Catch them!");
+}
+
+/// The baby's levels: toys that wander about, a mat to bring them to, and sometimes the cats. The mat lies off to one
+/// side of the toys' walks, so that going from one toy to the next does not cross it, and it takes what she brings
+/// as she steps onto it.
+struct NurseryPlan {
+    Transform baby;
+    Vec3 box;
+    std::vector<std::vector<Vec3>> toyRoutes;
+    float time;
+    std::string hint;
+};
+
+Object& AddBaby(TaskLevelKit& kit, const NurseryPlan& plan, DropZone& zone, const std::vector<Ref<Object>>& goals) {
+    Object& baby = AddTaskCharacter(kit, "Baby", Figure::Baby, plan.baby);
+    baby.Add<BabyCharacter>().taskQueue = {zone.currentTask};
+    PlayerInventory& inventory = baby.Add<PlayerInventory>();
+    // She carries what she finds piled on her head, where it can be seen. The hand point is stretched upwards so
+    // that each toy sits on the one below rather than inside it.
+    inventory.handPosition = baby.AddChild("Hands", At(Vec3(0, 0.72f, 0)));
+    inventory.handPosition->SetLocalScale({1, 8, 1});
+    // The pile goes where her head goes, also when she falls over.
+    baby.Get<Animator>()->Attach(*inventory.handPosition, Bone::Head, At(Vec3(0, 0.16f, 0)));
+    inventory.maxItems = 4;
+    inventory.objectsToActivate = goals;
+    inventory.Zone = zone.GetObject();
+    inventory.itemCollectUIImage = kit.manager.itemCollectUIImage;
+    inventory.objectSprites = {IconSprite(kit.assets, Icon::Gift), IconSprite(kit.assets, Icon::Star),
+                               IconSprite(kit.assets, Icon::Heart)};
+    inventory.objectDescriptions = {"Put the toys on the play mat", "Tidy the toys away, star baby!",
+                                    "Bring the toys to the mat"};
+    return baby;
+}
+
+DropZone& AddToyBox(TaskLevelKit& kit, const NurseryPlan& plan, std::vector<Ref<Object>>& goals) {
+    // Toys are put down about the zone's middle, so it floats at the height of a toy's middle above the mat.
+    constexpr float toyMiddle = 0.28f;
+    Object& box =
+        kit.place.AddChild("DropZone", At(plan.box + Axis::up * toyMiddle)).SetLayer(Layer::Zone).SetActive(false);
+    // Wide enough that what the baby brings lands clear of her, where she cannot take it up again.
+    box.Add<Collider>(Shape::Sphere(1.6f)).SetTrigger();
+    DropZone& zone = box.Add<DropZone>();
+    zone.currentTask = std::make_shared<BabyTask>(BabyTask{"Bring the toys to the play mat", 4, plan.time});
+    zone.progressText = kit.manager.progressText;
+    // A play mat, so that what is put down stays where it lands.
+    AddModelObject(
+        box, "PlayMat",
+        +[] {
+            return Furniture::Rug({2.6f, 2.6f}, Palette::sky, Palette::butter);
+        },
+        At(Axis::up * 0.05f));
+    for (const Color color : {Palette::gold, Palette::pink, Palette::sky}) {
+        Object& goal = box.AddChild("Goal", Vec3(0, 0.02f - toyMiddle, 0));
+        AddEffect(goal, Effect::SparkleMarker).settings.colors = {color, Lerp(color, Palette::white, 0.5f)};
+        goals.push_back(goal);
+    }
+    return zone;
+}
+
+void AddToys(TaskLevelKit& kit, const NurseryPlan& plan) {
+    const char* toys[] = {"RubberDuck", "BeachBall", "ToyBlock", "Skittle"};
+    for (std::size_t i = 0; i < plan.toyRoutes.size(); ++i) {
+        Object& toy = AddThing(kit.place, kit.assets, toys[i % 4], toys[i % 4], plan.toyRoutes[i][0], 1.3f);
+        toy.SetLayer(Layer::Toy).SetTag("Toy");
+        // Picking a toy up takes its marker away.
+        AddEffect(toy.AddChild("Marker", Vec3(0, -0.1f, 0)), Effect::SparkleMarker);
+        toy.Add<Collider>(Shape::Sphere(0.45f)).SetTrigger();
+        toy.Add<RigidBody>().SetKinematic();
+        toy.Add<Animator>();
+        NavAgent& agent = toy.Add<NavAgent>();
+        agent.speed = 0.55f;
+        agent.radius = 0.2f;
+        toy.Add<WaypointPatrol>().waypoints = AddPoints(kit.place, "ToyPoint", plan.toyRoutes[i]);
+        toy.Add<Collectible>();
+    }
+}
+
+void BuildNursery(TaskLevelKit& kit, const NurseryPlan& plan) {
+    std::vector<Ref<Object>> goals;
+    DropZone& zone = AddToyBox(kit, plan, goals);
+    AddToys(kit, plan);
+    Object& baby = AddBaby(kit, plan, zone, goals);
+    baby.Add<BabyDetector>().enemyLayer = Layer::Enemy;
+    SetHint(kit, plan.hint);
+}
+
+void BuildTidyUp(TaskLevelKit& kit) {
+    BuildNursery(kit, {.baby = At({0, 0, 23}, 0),
+                       .box = {-10.5f, 0, 29.5f},
+                       // On the open lawn, clear of the flower beds, the bushes and the table.
+                       .toyRoutes = {{{-8, 0, 23.2f}, {-6.5f, 0, 23.6f}, {-7.6f, 0, 22.8f}},
+                                     {{6.2f, 0, 22.9f}, {7.3f, 0, 23.3f}, {6.6f, 0, 23.8f}},
+                                     {{-2.6f, 0, 28.4f}, {-2, 0, 27}, {-3, 0, 27.6f}},
+                                     {{6, 0, 27.2f}, {7.2f, 0, 27.6f}, {6.2f, 0, 28}}},
+                       .time = 120,
+                       .hint = "Toddle into the toys, then bring them to the mat!"});
+}
+
+void BuildWatchOut(TaskLevelKit& kit) {
+    BuildNursery(kit, {.baby = At({-15, 0, 0}, -90),
+                       .box = {-26, 0, 0},
+                       .toyRoutes = {{{-18, 0, 2.5f}, {-20, 0, 3.5f}, {-19, 0, 1.5f}},
+                                     {{-18, 0, -1.5f}, {-17.5f, 0, -3.5f}, {-19, 0, -2}},
+                                     {{-21.5f, 0, 1}, {-22, 0, 3}, {-20.5f, 0, 2}},
+                                     {{-21.5f, 0, -1}, {-22.5f, 0, -2.5f}, {-20.5f, 0, -0.5f}}},
+                       .time = 120,
+                       .hint = "Bring the toys to the mat, and keep away from the cats!"});
+    const Ref<Object> baby = kit.manager.players.front();
+    const std::vector<std::vector<Vec3>> beats = {{{-27, 0, 7.8f}, {-22.5f, 0, 8.2f}},
+                                                  {{-27, 0, -7.8f}, {-22.5f, 0, -8.2f}}};
+    for (const auto& beat : beats) {
+        Object& cat = kit.place.AddChild("Attacker", At(beat[0], 90)).SetLayer(Layer::Enemy);
+        AddFigure(cat, Figure::Cat).SetController(TaskController(kit.assets, Figure::Cat));
+        cat.Add<Collider>(Shape::Capsule(0.45f, 1.4f), Axis::up * 0.7f).SetTrigger();
+        cat.Add<RigidBody>().SetKinematic();
+        NavAgent& agent = cat.Add<NavAgent>();
+        agent.speed = 1.5f;
+        agent.radius = 0.35f;
+        PlayerNavmesh& hunt = cat.Add<PlayerNavmesh>();
+        hunt.ChildPositions = AddPoints(kit.place, "CatPoint", beat);
+        hunt.player = baby;
+        hunt.detectionRange = 3;
+        hunt.chaseRange = 6;
+    }
+}
+
+}  // namespace
+
+const std::vector<TaskLevel>& TaskLevels() {
+    static const std::vector<TaskLevel> levels = {
+        {"Apple picking", Icon::Flower, Palette::mint, BuildApplePicking},
+        {"Hide and seek", Icon::Star, Palette::sky, BuildHideAndSeek},
+        {"Tidy up", Icon::Baby, Palette::pink, BuildTidyUp},
+        {"Watch out!", Icon::Heart, Palette::orange, BuildWatchOut},
+    };
+    return levels;
+}

@@ -1,0 +1,173 @@
+#include "art/town/furniture.h"
+#include "frontend/panel_manager.h"
+#include "gameplay/baby/baby_controller.h"
+#include "gameplay/baby/mission_manager.h"
+#include "gameplay/baby/ui_manager.h"
+#include "gameplay/missions/mission_handler.h"
+#include "gameplay/props/interactable.h"
+#include "gameplay/props/player_interaction.h"
+#include "gameplay/world/offobject.h"
+#include "gameplay/world/systemmanager.h"
+#include "platform/animation/animator.h"
+#include "platform/navigation/nav_agent.h"
+#include "platform/physics/rigid_body.h"
+#include "scenes/town/home_plan.h"
+#include "scenes/wiring/wiring.h"
+#include "scenes/world/world.h"
+#include "taskmode/movers.h"
+
+using namespace HomePlan;
+
+namespace {
+
+constexpr float zoneRadius = 1;
+constexpr float hungerReturns = 8;  // seconds after a meal, so that one bite of the wrong thing spoils nothing
+const Vec3 cribZone{5, 0, 6}, feedingZone{10.4f, 0, 3.8f};
+const Vec3 cribBed = crib + Vec3(0, 0.55f, 0);
+// Round the rug, well away from the crib and the feeding table, so that no two zones ever overlap.
+const std::vector<Vec3> babyRoute = {{4.2f, 0, 1.6f}, {7.8f, 0, 2.2f}, {7.2f, 0, 4.6f}};
+
+Object& AddZone(Object& parent, const std::string& name, Vec3 at, InteractionType type, BabyController& baby) {
+    Object& zone = parent.AddChild(name, at).SetLayer(Layer::Zone);
+    zone.Add<Collider>(Shape::Sphere(zoneRadius), Axis::up * 0.5f).SetTrigger();
+    InteractionTrigger& trigger = zone.Add<InteractionTrigger>();
+    trigger.interactionType = type;
+    trigger.babyRef = baby;
+    return zone;
+}
+
+/// A baby is hungry again a while after it has eaten.
+class Appetite : public Component {
+private:
+    void OnFrame() override {
+        BabyController& baby = *Get<BabyController>();
+        if (!baby.isFed) return;
+        if ((sinceMeal += Time().Delta()) < hungerReturns) return;
+        baby.isFed = false;
+        sinceMeal = 0;
+    }
+
+    float sinceMeal = 0;
+};
+
+BabyController& AddBaby(World& world) {
+    Object& baby = world.town.AddChild("Baby", site * At(babyRoute[0], 90)).SetLayer(Layer::Character);
+    Animator& animator = AddFigure(baby, Figure::Baby, 2);
+    baby.Add<RigidBody>().SetKinematic();
+    baby.Add<Collider>(Shape::Capsule(0.22f, 0.75f), Axis::up * 0.375f);
+    NavAgent& agent = baby.Add<NavAgent>();
+    agent.speed = 0.7f;
+    agent.radius = 0.25f;
+    WaypointPatrol& patrol = baby.Add<WaypointPatrol>();
+    for (const Vec3 point : babyRoute) patrol.waypoints.push_back(world.town.AddChild("BabyWay", site.Point(point)));
+    BabyController& controller = baby.Add<BabyController>();
+    controller.animator = animator;
+    baby.Add<Appetite>();
+    return controller;
+}
+
+Template SleepingBaby() {
+    return {"SleepingBaby", [](Object& sleeper) { AddFigure(sleeper, Figure::Baby, 2).SetTrigger("Sleep"); }};
+}
+
+/// A sparkle that a mission switches on half-way, to show where to go next.
+Object& AddMarker(World& world, const std::string& name, Vec3 local) {
+    Object& marker = world.town.AddChild(name, site.Point(local)).SetActive(false);
+    AddEffect(marker, Effect::SparkleMarker);
+    return marker;
+}
+
+void AddButtons(World& world, BabyController& baby, MissionManager& chain) {
+    UIManager& ui = world.ui;
+    PlayerInteraction& hands = *world.system.Player->Get<PlayerInteraction>();
+    const Screen& controls = world.walker;
+    const auto offer = [&](const std::string& name, IconArt icon, Color color) -> Button& {
+        Button& button = controls.AddButton(name, icon, Slot::Action3, color);
+        button.GetObject().SetActive(false);
+        return button;
+    };
+    ui.feedButton = offer("feedButton", Icon::Bottle, Palette::mint)
+                        .OnClick([&hands, &baby, &chain] {
+                            const bool wasFed = baby.isFed;
+                            hands.OnFeedPressed();
+                            if (!wasFed && baby.isFed) chain.FeedBaby();
+                        })
+                        .GetObject();
+    ui.pickupBabyButton = offer("pickupBabyButton", Icon::Baby, Palette::pink)
+                              .OnClick(hands, &PlayerInteraction::OnPickupBabyPressed)
+                              .OnClick([&baby] {
+                                  // In her arms the baby is no obstacle to her.
+                                  if (baby.isBeingHeld) baby.Get<Collider>()->SetEnabled(false);
+                              })
+                              .GetObject();
+    ui.putBabyToSleepButton = offer("putBabyToSleepButton", Icon::Moon, Palette::violet)
+                                  .OnClick([&chain, &hands] {
+                                      if (hands.currentBaby) chain.TryPutBabyToSleep(*hands.currentBaby);
+                                  })
+                                  .OnClick(hands, &PlayerInteraction::OnPutBabyToSleepPressed)
+                                  .OnClick([&baby] {
+                                      if (baby.isBeingHeld || !baby.GetObject().IsActive()) return;
+                                      baby.GetObject().SetPose(site.Point(cribBed), site.rotation * Yaw(90));
+                                      baby.Get<Collider>()->SetEnabled(true);
+                                  })
+                                  .GetObject();
+}
+
+void AddChain(World& world, MissionManager& chain, BabyController& baby) {
+    chain.babyAnimator = baby.Get<Animator>();
+    chain.babySleepingPrefab = SleepingBaby();
+    chain.cribPoint = world.town.AddChild("cribPoint", site * At(cribBed, 90));
+    for (const char* food : {"banana", "biscut", "bread"}) chain.foodPrefabs.push_back(FoodTemplate(world, food));
+    // On the tables, clear of what is on them already, and far from the feeding table.
+    for (const Vec3 on : {kitchenTable + Vec3(1.62f, 0, 0), coffeeTable + Vec3(0.5f, 0, 0.2f)})
+        chain.foodSpawnPoints.push_back(
+            world.town.AddChild("FoodSpawn", site.Point(on + Axis::up * Furniture::tableHeight)));
+
+    // Taking the food that it laid out is the chain's first step.
+    PlayerInteraction& hands = *world.system.Player->Get<PlayerInteraction>();
+    hands.pickupButton->Get<Button>()->OnClick([&hands, &chain] {
+        if (hands.isHoldingObject && chain.currentFood &&
+            &hands.currentInteractable->GetObject() == chain.currentFood.Get())
+            chain.FoodCollected();
+    });
+
+    // Sparkles show which food the baby would like while it lies waiting; the food is kept under them.
+    Object& wanted = world.town.AddChild("ChainFood");
+    Object& sparkle = wanted.AddChild("WantedSparkle", Vec3(0, -0.1f, 0)).SetActive(false);
+    AddEffect(sparkle, Effect::SparkleMarker);
+    chain.GetObject().Add<Hooks>().afterFrame.Add([&chain, &wanted, &sparkle] {
+        if (const Ref<Object> food = chain.currentFood; food && !food->Parent()) {
+            wanted.SetPosition(food->Position());
+            food->SetParent(wanted);
+        }
+        sparkle.SetActive(chain.currentFood && chain.currentFood->Parent() == Ref<Object>(wanted));
+    });
+
+    const Screen badge = world.hud.AddPlate("CompleteMission", Slot::UnderTask, Icon::Baby);
+    badge.AddLabel("BabyHappy", "The baby is happy!", Slot::Middle(40, 0, 380, 70), Type::Body(40));
+    offobject& timer = badge.GetObject().SetActive(false).Add<offobject>();
+    timer.off = true;
+    timer.time = 3;
+    world.ui.CompleteMission = badge;
+}
+
+}  // namespace
+
+void AddNursery(World& world) {
+    BabyController& baby = AddBaby(world);
+    Object& pickup = AddZone(baby.GetObject(), "BabyPickupZone", {}, InteractionType::BabyPickup, baby);
+    pickup.Add<PlayerZone>().entered.Add(
+        [&missions = world.missions, &baby] { missions.MissionCheck(baby.GetObject()); });
+    AddZone(world.town, "CribZone", site.Point(cribZone), InteractionType::CribSleep, baby);
+    AddZone(world.town, "FeedZone", site.Point(feedingZone), InteractionType::BabyFeed, baby);
+
+    world.system.Player->Add<PlayerTrigger>();
+    world.system.Player->Get<PlayerInteraction>()->foodDropPoint =
+        world.town.AddChild("foodDropPoint", site.Point(feedingTable + Vec3(0, 0.75f, 0)));
+
+    MissionManager& chain = world.scene.Add("MissionManager").Add<MissionManager>();
+    AddButtons(world, baby, chain);
+    AddChain(world, chain, baby);
+    AddMarker(world, "CribMarker", cribZone);
+    AddMarker(world, "FeedMarker", feedingZone);
+}

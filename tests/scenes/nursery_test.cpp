@@ -1,0 +1,181 @@
+#include "gameplay/baby/baby_controller.h"
+#include "gameplay/baby/mission_manager.h"
+#include "gameplay/baby/ui_manager.h"
+#include "gameplay/minigame/mini_game_controller.h"
+#include "gameplay/props/interactable.h"
+#include "gameplay/props/player_interaction.h"
+#include "platform/navigation/nav_agent.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_rect.h"
+#include "scenes/town_fixture.h"
+#include "taskmode/movers.h"
+
+namespace {
+
+/// The nursery as the town has it: the baby, its zones, its buttons and its chain.
+class Nursery : public TownTest {
+protected:
+    Nursery() {
+        engine.Store().SetInt("MissionIndex", 99);  // no mission in the way
+        Reload();
+    }
+    void StandAt(const std::string& place) {
+        Doll().SetPosition(Named(place).Position());
+        RunFor(0.2f);
+    }
+    void StandAway() {
+        Doll().SetPosition({0, 0, 26});
+        RunFor(0.2f);
+    }
+    void TakeFood(const std::string& name) {
+        Hands().currentInteractable = Named(name).Get<Interactable>();
+        Hands().OnPickupPressed();
+    }
+    static PlayerInteraction& Hands() { return *PlayerInteraction::Instance; }
+    static UIManager& Ui() { return *UIManager::Instance; }
+    static MissionManager& Chain() { return *MissionManager::Instance; }
+    BabyController& Baby() { return *Named("Baby").Get<BabyController>(); }
+    static bool Shown(const Ref<Object>& button) { return button->IsActive(); }
+};
+
+TEST_F(Nursery, TheFeedButtonIsOfferedOnlyToADollWhoCameWithFood) {
+    StandAt("FeedZone");
+    EXPECT_FALSE(Shown(Ui().feedButton));
+    TakeFood("cheese");
+    RunFor(0.2f);
+    EXPECT_FALSE(Shown(Ui().feedButton)) << "only walking in offers it";
+    StandAway();
+    StandAt("FeedZone");
+    EXPECT_TRUE(Shown(Ui().feedButton));
+}
+
+TEST_F(Nursery, FedFoodIsPutDownAndCannotBeTakenAgainBeforeItGoes) {
+    TakeFood("cheese");
+    StandAt("FeedZone");
+    Ui().feedButton->Get<Button>()->onClick.Raise();
+    Object& cheese = Named("cheese");
+    EXPECT_TRUE(Baby().isFed);
+    EXPECT_FALSE(Hands().isHoldingFood);
+    EXPECT_FALSE(Shown(Ui().feedButton));
+    EXPECT_TRUE(Near(cheese.Position(), Named("foodDropPoint").Position()));
+    EXPECT_FALSE(cheese.HasTag("props")) << "a prop taken from the table would vanish from her hands";
+    EXPECT_EQ(Chain().currentMission, 1);
+
+    // The baby is hungry again a while later, so a meal of the wrong thing spoils no mission.
+    const Ref<Object> eaten = cheese;
+    RunFor(7.2f);
+    EXPECT_FALSE(eaten);
+    RunFor(1);
+    EXPECT_FALSE(Baby().isFed);
+}
+
+TEST_F(Nursery, CarryingTheBabyToBedStopsItsWalkAndLaysItInTheCrib) {
+    StandAt("Baby");
+    ASSERT_TRUE(Shown(Ui().pickupBabyButton));
+    Ui().pickupBabyButton->Get<Button>()->onClick.Raise();
+    EXPECT_TRUE(Baby().isBeingHeld);
+    EXPECT_FALSE(Baby().Get<WaypointPatrol>()->IsEnabled());
+    EXPECT_FALSE(Baby().Get<NavAgent>()->IsEnabled());
+    EXPECT_FALSE(Baby().Get<Collider>()->IsEnabled()) << "in her arms it is no obstacle";
+    EXPECT_FALSE(Shown(Ui().pickupBabyButton));
+
+    StandAt("CribZone");
+    ASSERT_TRUE(Shown(Ui().putBabyToSleepButton));
+    Ui().putBabyToSleepButton->Get<Button>()->onClick.Raise();
+    EXPECT_FALSE(Baby().isBeingHeld);
+    EXPECT_LT(glm::distance(Baby().GetObject().Position(), Named("cribPoint").Position()), 0.01f);
+    EXPECT_EQ(TimesLogged("Baby put to sleep"), 1);
+}
+
+TEST_F(Nursery, LeavingAZoneForgetsTheBaby) {
+    StandAt("FeedZone");
+    EXPECT_TRUE(Hands().currentBaby);
+    StandAway();
+    EXPECT_FALSE(Hands().currentBaby);
+    Hands().OnPickupBabyPressed();
+    EXPECT_FALSE(Baby().isBeingHeld);
+}
+
+TEST_F(Nursery, TheChainClimbsToBedtimeAndPaysForEachMeal) {
+    Chain().FeedBaby();
+    Chain().FeedBaby();
+    RunFor(4.1f);
+    EXPECT_EQ(Balance(), 20);
+    Chain().AdvanceMission();
+    Chain().AdvanceMission();
+    EXPECT_EQ(Chain().currentMission, 3);
+    EXPECT_EQ(TimesLogged("Mission advanced to: 3"), 2);
+
+    const Ref<Object> food = Chain().currentFood;
+    Chain().SpawnFood();
+    EXPECT_EQ(Chain().currentFood, food) << "one food at a time";
+    EXPECT_TRUE(food->name == "banana" || food->name == "biscut" || food->name == "bread");
+    EXPECT_TRUE(food->Get<Interactable>()->isFood);
+
+    Baby().isBeingHeld = true;
+    Chain().TryPutBabyToSleep(Baby());
+    EXPECT_FALSE(Named("Baby").IsActive());
+    EXPECT_TRUE(Named("SleepingBaby").IsActive());
+}
+
+TEST_F(Nursery, ThePickedChainFoodIsItsFirstStepAndMoreComesLater) {
+    Object& food = *Chain().currentFood;
+    Hands().currentInteractable = food.Get<Interactable>();
+    World().PlayerCamera->SetActive(true);
+    Hands().pickupButton->SetActive(true);
+    Hands().pickupButton->Get<Button>()->onClick.Raise();
+    EXPECT_EQ(Chain().currentMission, 1);
+    EXPECT_FALSE(Chain().currentFood);
+    EXPECT_TRUE(RunUntil([&] { return static_cast<bool>(Chain().currentFood); }, 10.1f));
+}
+
+TEST_F(Nursery, TheCatchGameScoresOnlyNearTheTargetAndEndsAfterTenSeconds) {
+    MiniGameController& game = *MiniGameController::Instance;
+    game.TryCatch();
+    EXPECT_EQ(game.score, 0);
+    game.StartGame();
+    EXPECT_EQ(game.timerText->text, "Time: 10s");
+    UiRect& marker = *game.movingObject->Get<UiRect>();
+    const Vec2 target = game.targetArea->Get<UiRect>()->AnchoredPosition();
+    for (const auto& [offset, scores] : {std::pair(50.0f, false), std::pair(49.9f, true)}) {
+        game.StopRoutines();  // hold the marker still
+        marker.SetAnchoredPosition(target + Vec2(offset, 0));
+        const int before = game.score;
+        game.TryCatch();
+        EXPECT_EQ(game.score - before, scores ? 1 : 0) << offset;
+    }
+    for (int i = 0; i < 4; ++i) game.TryCatch();
+    EXPECT_EQ(game.scoreText->text, "Catches: 5/3");
+    RunFor(9.9f);
+    EXPECT_TRUE(game.gameActive);
+    RunFor(0.2f);
+    EXPECT_FALSE(game.gameActive);
+    EXPECT_FALSE(game.miniGamePanel->IsOn());
+}
+
+TEST_F(Nursery, TheMarkerWandersButStaysOnTheBoard) {
+    MiniGameController& game = *MiniGameController::Instance;
+    game.StartGame();
+    const Rect board = game.miniGamePanel->Get<UiRect>()->Rectangle();
+    for (int frame = 0; frame < 500; ++frame) {
+        RunFrames();
+        const Vec2 at = game.movingObject->Get<UiRect>()->AnchoredPosition();
+        ASSERT_TRUE(at.x >= board.min.x && at.x <= board.max.x && at.y >= board.min.y && at.y <= board.max.y);
+        if (!game.gameActive) game.StartGame();
+    }
+}
+
+TEST_F(Nursery, ASecondManagerOfTheButtonsGoesAtOnce) {
+    Ref<Object> second;
+    Build([&] {
+        second = scene.Add("UIManager2");
+        second->Add<UIManager>();
+    });
+    RunFrames();
+    EXPECT_FALSE(second);
+    EXPECT_TRUE(UIManager::Instance);
+}
+
+}  // namespace
