@@ -102,4 +102,5 @@ void BuildGameplayScene(Scene& scene) {
     AddMissions(world);
     AddPanels(world);
     AddShop(world);
+    AddPhoneAndItsPanels(world);
 }
