@@ -6,6 +6,7 @@
 #include "gameplay/world/systemmanager.h"
 #include "platform/graphics/camera.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/ui/image.h"
 #include "scenes/town/funfair.h"
 #include "scenes/town/scenery.h"
 #include "scenes/town/town.h"
@@ -94,6 +95,14 @@ CourseControls AddCourseControls(World& world) {
     hit.AddLabel("Bump", "Bump!", Middle(0, -140, 700, 160), Type::Headline(120, Palette::coral));
     hit.GetObject().SetActive(false);
     world.system.HitImage = hit;
+    // The fail panel that follows a bump speaks of the bike, not of being caught; either way the scene starts again
+    // after it, with the usual words.
+    hit.GetObject().Add<Hooks>().enabled.Add([&panels = world.panels] {
+        const Object& failed = *panels.FailPanel;
+        failed.FindChild("Title")->Get<Text>()->text = "Bump!";
+        failed.FindChild("Advice")->Get<Text>()->text = "Jump just before\neach red bar!";
+        failed.FindChild("Runner")->Get<Image>()->sprite = IconSprite(failed.GetScene().GetAssets(), Icon::Bicycle);
+    });
 
     const Screen way = screen.AddGroup("BikeExit");
     way.GetObject().SetActive(false);
