@@ -64,7 +64,7 @@ void AddIceCream(World& world, const Riders& riders) {
     system.BearIceCreamPos = world.town.AddChild("BearIceCreamPos", {bench + Vec3(0.45f, 0.47f, 0.05f), Yaw(180)});
     system.IceModel0 = AddHeld(world, riders.doll, "IceModel0", StrawberryCone, 1.25f);
     system.IceModel1 = AddHeld(world, riders.bear, "IceModel1", MintCone, 0.9f);
-    Object& vendor = world.town.AddChild("IceCreamMan", At(iceCream + Vec3(0.3f, 0, 0.9f), 180)).SetActive(false);
+    Object& vendor = world.town.AddChild("IceCreamMan", At(iceCream + Vec3(-0.95f, 0, 0.95f), 190)).SetActive(false);
     AddFigure(vendor, Figure::Vendor);
     vendor.Add<Hooks>().enabled.Add([&vendor] { vendor.Get<Animator>()->Play("wave"); });
     system.IceCreamMan = vendor;
@@ -129,7 +129,12 @@ void AddSlide(World& world) {
     AddFigure(rider.AddChild("Figure", Vec3(0, 0.08f, -0.1f)), Figure::Doll)
         .SetController(RiderController(world.assets));
     system.DollSlideModel = rider;
-    system.DollSlideCamere = AddActivityCamera(mat, "DollSlideCamere", Looking({1.7f, 1.3f, 2.9f}, {0, 0.55f, 0}));
+    // It follows her down without tipping with the chute.
+    Object& camera = AddActivityCamera(world.town, "DollSlideCamere", {});
+    camera.Add<Hooks>().afterFrame.Add([&camera, &mat] {
+        camera.SetPose(mat.Position() + Vec3(1.7f, 1.3f, 2.9f), LookRotation(Vec3(-1.7f, -0.75f, -2.9f)));
+    });
+    system.DollSlideCamere = camera;
     const Screen controls = AddTreatControls(world, "DollSlideUi", "SlideExit", &Systemmanager::SlideExit);
     system.DollSlideUi = controls;
     AddActivityOffer(world, slide + Vec3(1.6f, 0.8f, -2.2f), 1.6f, "SlideEnter", Icon::Slide, "Slide")
