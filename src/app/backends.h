@@ -9,6 +9,8 @@ struct BackendOptions {
     std::filesystem::path dataFolder;
     bool logToConsole = false;
     bool sound = false;
+    /// Keys, ad units and addresses of the outside services; with no remote address the defaults hold.
+    ServiceSettings services;
 };
 
 /// The libraries that the game runs on, but for the window and what draws into it.

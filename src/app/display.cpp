@@ -12,3 +12,8 @@ DrawStatistics Display::Draw(Engine& engine) {
 }
 
 bool Display::Save(const std::filesystem::path& file) { return WritePng(Picture(), file); }
+
+void Display::ShowBlank(Color color) {
+    renderer->Fill(color, window->Size());
+    window->Present();
+}

@@ -16,6 +16,8 @@ public:
 
     /// Draws the engine's present state with its UI on top.
     DrawStatistics Draw(Engine& engine);
+    /// Shows one colour at once, while the first real picture is being made.
+    void ShowBlank(Color color);
     /// Waits until the picture is complete.
     void Finish() { renderer->Finish(); }
     Bitmap Picture() { return renderer->ReadPixels(); }

@@ -2,15 +2,23 @@
 #include <random>
 
 #include "app/backends.h"
+#include "app/build_settings.h"
 #include "app/game_loop.h"
+#include "art/palette.h"
 #include "scenes/scene_list.h"
+#include "scenes/ui/ad_art.h"
 
 namespace {
 
 void Play() {
     Display display({});
-    Engine engine(MakeBackends({.dataFolder = UserDataFolder(), .logToConsole = true, .sound = true}), GameScenes(),
-                  std::random_device()());
+    // The first real picture takes a moment to make; the window shows the splash's colour at once.
+    display.ShowBlank(Palette::blush);
+    Engine engine(
+        MakeBackends(
+            {.dataFolder = UserDataFolder(), .logToConsole = true, .sound = true, .services = BuildSettings()}),
+        GameScenes(), std::random_device()());
+    engine.GetServices().GetAds().art = GameAdArt(engine.GetAssets());
     engine.pageOpener = [&](const std::string& address) {
         if (!display.GetWindow().OpenPage(address)) engine.Log().Warning("Could not open {}", address);
     };

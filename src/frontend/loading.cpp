@@ -1,8 +1,10 @@
 #include "frontend/loading.h"
 
 #include "platform/core/scene.h"
+#include "platform/engine.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "services/ads_manager.h"
 
 void Loading::OnEnable() {
     const std::pair<bool, const char*> choices[] = {
@@ -29,5 +31,11 @@ Routine Loading::LoadScene() {
         loadingText->text = fmt::format("<size=35>{:.0f}%</size>", bar.FillAmount() * 100);
         if (load->progress >= SceneLoad::ready && bar.FillAmount() == 1) load->allowActivation = true;
         co_await NextFrame();
+        AskForInterstitial();
     }
+}
+
+void Loading::AskForInterstitial() {
+    if (!add || !AdsManager::instance || !GetEngine().internetReachable || Store().GetInt("RemoveAds") == 1) return;
+    AdsManager::instance->ShowInterstitial();
 }

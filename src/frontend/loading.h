@@ -17,4 +17,5 @@ public:
 
 private:
     void OnEnable() override;
+    void AskForInterstitial();
 };

@@ -2,6 +2,7 @@
 
 #include "frontend/loading.h"
 #include "platform/engine.h"
+#include "services/firebase_handler.h"
 
 void MenuManager::OnEnable() {
     instance = this;
@@ -14,6 +15,7 @@ void MenuManager::OnEnable() {
     }
     ApplyStoredSettings();
     MainMenuPanel->SetActive(true);
+    SendEvent("Plombix_MainMenu");
 }
 
 void MenuManager::ShowOnly(const Ref<Object>& panel) {
@@ -27,8 +29,10 @@ void MenuManager::PanelOns(const std::string& panel) {
         ShowOnly(Settingpanel);
     } else if (panel == "exitpanel") {
         ShowOnly(ExitPanel);
+        SendEvent("Plombix_ExitOn");
     } else if (panel == "YesExit") {
         GetEngine().RequestQuit();
+        SendEvent("Plombix_Exityes");
     } else if (panel == "moregames") {
         GetEngine().OpenPage(moreGamesAddress);
     } else if (panel == "play") {
@@ -36,5 +40,6 @@ void MenuManager::PanelOns(const std::string& panel) {
         loading.boolselection = true;
         loading.add = true;
         Loading->SetActive(true);
+        SendEvent("Plombix_Menuplay");
     }
 }

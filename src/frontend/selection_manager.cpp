@@ -5,6 +5,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/store/preference_store.h"
 #include "platform/ui/text.h"
+#include "services/firebase_handler.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ void SelectionManager::OnEnable() {
     cash->text = std::to_string(Store().GetInt("DollCoin"));
     ClickSource->volume = Store().GetFloat("Sound");
     MusicSource->volume = Store().GetFloat("Music");
+    SendEvent("Plombix_Selection");
 }
 
 void SelectionManager::NextDoll() {
@@ -91,6 +93,7 @@ void SelectionManager::DollSelect() {
     ::Loading& loading = *Loading->Get<::Loading>();
     loading.boolgameplay = true;
     Loading->SetActive(true);
+    SendEvent("Plombix_Select_" + std::to_string(Store().GetInt("DollSelect")));
 }
 
 void SelectionManager::BackBt() {

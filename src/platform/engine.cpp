@@ -12,7 +12,8 @@ Engine::Engine(Backends backends, std::vector<SceneEntry> scenes, std::uint64_t 
       physics(std::move(backends.physics)),
       navigation(std::move(backends.navigation)),
       audio(std::move(backends.audio)),
-      scene(*this, clock, std::move(scenes)) {}
+      scene(*this, clock, std::move(scenes)),
+      services(std::move(backends.services), scene, clock, log) {}
 
 Engine::~Engine() {
     // Components say goodbye to the systems while those are still here.
@@ -23,6 +24,7 @@ void Engine::RunFrame(float realSeconds) {
     clock.BeginFrame(realSeconds);
     ui.BeginFrame(graphics.screenSize, clock.RealDelta(), input.TakeTouches());
     input.BeginFrame();
+    services.Deliver(clock.RealDelta());
 
     scene.Run(Phase::Start);
     RunSteps();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 
@@ -10,6 +11,7 @@
 #include "platform/input/input_state.h"
 #include "platform/navigation/navigation.h"
 #include "platform/physics/physics_world.h"
+#include "platform/services/services.h"
 #include "platform/store/preference_store.h"
 #include "platform/ui/ui_system.h"
 
@@ -21,6 +23,7 @@ struct Backends {
     std::unique_ptr<PhysicsBackend> physics;
     std::unique_ptr<NavigationBackend> navigation;
     std::unique_ptr<AudioBackend> audio;  // none for silence
+    ServiceBackends services;
 };
 
 /// Owns the scene and the systems around it, and runs them a frame at a time.
@@ -46,10 +49,14 @@ public:
     Random& Chance() { return random; }
     DebugLog& Log() { return log; }
     PreferenceStore& Store() { return store; }
+    Services& GetServices() { return services; }
 
     void SetFocus(bool focused);
     void RequestQuit() { quitRequested = true; }
     bool QuitRequested() const { return quitRequested; }
+    /// Tells one run of the game from the next in the same program, as the playtest driver makes them: what a
+    /// component keeps for the whole run starts afresh with a new one.
+    std::uint64_t Run() const { return run; }
     /// Real seconds that the last scene change took.
     float LastLoadTime() const { return lastLoadTime; }
 
@@ -80,7 +87,10 @@ private:
     Navigation navigation;
     AudioSystem audio;
     Scene scene;
+    Services services;
 
+    static inline std::atomic<std::uint64_t> runs = 0;
+    const std::uint64_t run = ++runs;
     float lastLoadTime = 0;
     bool focused = true;
     bool quitRequested = false;

@@ -10,6 +10,10 @@ constexpr float splashSeconds = 5;
 
 }  // namespace
 
+void AdsConsent::OnCreate() {
+    if (PrivacyLink->text.empty()) PrivacyLink->text = GetEngine().GetServices().Settings().privacyAddress;
+}
+
 void AdsConsent::OnStart() {
     if (Store().GetInt("ConsentAd") != 0) {
         consentad_untickpanel->SetActive(false);

@@ -11,7 +11,7 @@ public:
     Ref<Object> consentad_untickpanel, consenttad_tickpanel;
     Ref<Object> UserSplash;
     Ref<Image> FillBar;
-    Ref<Text> PrivacyLink;  // its text is the privacy policy's address
+    Ref<Text> PrivacyLink;  // its text is the privacy policy's address: the build's when left empty
 
     void On_tickbutton();
     void On_Untickbutton();
@@ -24,5 +24,6 @@ public:
     Routine Splash();
 
 private:
+    void OnCreate() override;
     void OnStart() override;
 };

@@ -22,11 +22,11 @@ expect_refusal() {
     [[ $said == *"$1"* && $said != *$'\n'* ]] || fail "Expected one line about '$1', but got: $said"
 }
 
-# The screen is black until the game draws on it.
-lit_bytes() { xwd -root -silent | tr -d '\0' | wc -c; }
+# The screen is black until the game draws on it, and of one colour while the first picture is being made.
+colours() { xwd -root -silent | tail -c $((1280 * 720 * 4)) | od -An -tx4 -w4 -v | sort -u | wc -l; }
 
 wait_for_picture() {
-    while (($(lit_bytes) < 1280 * 720 * 2)); do
+    while (($(colours) < 1000)); do
         kill -0 "$game" || fail "The game ended by itself"
         ((SECONDS < 300)) || fail "The game drew nothing"
         sleep 0.2

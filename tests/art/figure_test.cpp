@@ -70,3 +70,38 @@ TEST_F(FigureTest, OneShotsEndByThemselves) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FigureTest, TheDollFallsLimpInOnePieceAndStandsAgainAsSheWas) {
+    scene.Add("ground", Vec3(0, -0.5f, 0)).Add<Collider>(Shape::Box({20, 1, 20}));
+    Object* doll = nullptr;
+    Ragdoll* ragdoll = nullptr;
+    Build([&] {
+        doll = &scene.Add("doll", Vec3(0, 0.4f, 0));
+        AddFigure(*doll, Figure::Doll);
+        ragdoll = &doll->Add<Ragdoll>();
+        ragdoll->bones = FigureRagdoll(Figure::Doll);
+        ragdoll->layer = Layer::Default;
+    });
+    Animator& animator = *doll->Get<Animator>();
+    RunFrames(2);
+    const float headHeight = animator.BoneInWorld(Bone::Head).position.y;
+    const Vec3 hand = animator.BoneInWorld(Bone::RightHand).position;
+
+    ragdoll->GoLimp({1, 0, 2});
+    EXPECT_TRUE(RunUntil([&] { return ragdoll->IsSettled(); }, 8));
+    EXPECT_LT(animator.BoneInWorld(Bone::Head).position.y, headHeight - 0.5f);
+    const auto length = [&](int from, int to) {
+        return glm::distance(animator.BoneInWorld(from).position, animator.BoneInWorld(to).position);
+    };
+    EXPECT_NEAR(length(Bone::RightArm, Bone::RightForearm) + length(Bone::RightForearm, Bone::RightHand),
+                FigurePhysique(Figure::Doll).armLength, 0.02f);
+
+    ragdoll->Recover();
+    RunFrames();
+    EXPECT_NEAR(animator.BoneInWorld(Bone::Head).position.y, headHeight, 0.05f);
+    EXPECT_TRUE(Near(animator.BoneInWorld(Bone::RightHand).position, hand, 0.1f));
+}
+
+}  // namespace

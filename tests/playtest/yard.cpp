@@ -9,6 +9,7 @@
 #include "platform/navigation/nav_area.h"
 #include "platform/physics/physics_world.h"
 #include "playtest/script.h"
+#include "scenes/ui/ad_art.h"
 #include "scenes/ui/screen.h"
 
 namespace {
@@ -92,6 +93,8 @@ NavAgent& AddFollower(Scene& scene) {
     return agent;
 }
 
+}  // namespace
+
 void BuildYard(Scene& scene) {
     Object& ground = AddBlock(scene, "Ground", At({0, -0.5f, 0}), {200, 1, 200}, Palette::grass);
     ground.Get<MeshRenderer>()->castsShadow = false;
@@ -112,13 +115,15 @@ void BuildYard(Scene& scene) {
     walker.follower = AddFollower(scene);
 }
 
-}  // namespace
+std::string PlayInYard(const std::string& commands) { return Play("start\n" + commands, {{"Yard", BuildYard}}); }
 
-std::string PlayInYard(const std::string& commands) {
-    std::istringstream text("start\n" + commands);
+std::string Play(const std::string& commands, std::vector<SceneEntry> scenes) {
+    std::istringstream text(commands);
     Script script;
     script.Read(text, "test");
-    Session session({.scenes = {{"Yard", BuildYard}}});
+    Session session({.scenes = std::move(scenes), .prepare = [](Engine& engine) {
+                         engine.GetServices().GetAds().art = GameAdArt(engine.GetAssets());
+                     }});
     try {
         script.Play(session);
         return "";

@@ -2,6 +2,7 @@
 
 #include "playtest/script.h"
 #include "scenes/scene_list.h"
+#include "scenes/ui/ad_art.h"
 
 namespace {
 
@@ -36,7 +37,9 @@ void ReadOption(Words& words, SessionOptions& options) {
 
 void Run(Words arguments) {
     const ThrowAwayFolder folder;
-    SessionOptions options{.scenes = GameScenes(), .saveFolder = folder.path};
+    SessionOptions options{.scenes = GameScenes(), .saveFolder = folder.path, .prepare = [](Engine& engine) {
+                               engine.GetServices().GetAds().art = GameAdArt(engine.GetAssets());
+                           }};
     while (arguments.Count() != 1) ReadOption(arguments, options);
 
     Script script;

@@ -1,6 +1,7 @@
 #include "playtest/session.h"
 
 #include "app/backends.h"
+#include "app/build_settings.h"
 
 namespace {
 
@@ -24,8 +25,12 @@ Session::Session(SessionOptions options) : chance(options.seed), options(std::mo
 
 void Session::MakeEngine() {
     engine.reset();  // finishes its save before the next one reads it
-    engine.emplace(MakeBackends({.dataFolder = options.saveFolder, .logToConsole = options.logToConsole}),
-                   options.scenes, options.seed);
+    Backends backends = MakeBackends(
+        {.dataFolder = options.saveFolder, .logToConsole = options.logToConsole, .services = BuildSettings()});
+    backends.services.remoteSettings = MakeScriptedRemote(world);
+    backends.services.analytics = MakeNotingAnalytics(std::move(backends.services.analytics), world);
+    engine.emplace(std::move(backends), options.scenes, options.seed);
+    if (options.prepare) options.prepare(*engine);
     engine->GetGraphics().screenSize = options.size;
     engine->Log().AddSink([this](LogLevel level, std::string_view line) {
         const std::lock_guard lock(logMutex);

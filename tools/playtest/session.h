@@ -6,6 +6,7 @@
 #include "app/display.h"
 #include "playtest/errors.h"
 #include "playtest/hands.h"
+#include "playtest/scripted_services.h"
 
 struct SessionOptions {
     std::vector<SceneEntry> scenes;
@@ -14,6 +15,8 @@ struct SessionOptions {
     glm::ivec2 size{1280, 720};
     int framesPerSecond = 60;
     bool logToConsole = false;
+    /// Readies each new engine, before its first scene.
+    std::function<void(Engine&)> prepare;
 };
 
 /// The game under test, played on a simulated clock.
@@ -42,6 +45,8 @@ public:
     Object& Find(std::string_view name);
 
     bool HasLogged(std::string_view part);
+    /// The remote settings' answer, and the analytics events sent. They outlast a second launch.
+    ScriptedWorld& World() { return *world; }
     /// Fails when a callback has met a fault.
     void ThrowFaults();
 
@@ -53,6 +58,7 @@ private:
     void MakeEngine();
 
     SessionOptions options;
+    std::shared_ptr<ScriptedWorld> world = std::make_shared<ScriptedWorld>();
     std::mutex logMutex;
     std::vector<std::string> logLines, faults;
     std::optional<Display> display;

@@ -83,6 +83,31 @@ AvatarPtr FigureAvatar(Assets& assets, Figure figure) {
     return assets.Get(AssetName(figure), [=] { return MakeAvatar(FigurePhysique(figure)); });
 }
 
+std::vector<Ragdoll::Bone> FigureRagdoll(Figure figure) {
+    const Physique body = FigurePhysique(figure);
+    const float limb = body.armLength * 0.12f;
+    std::vector<Ragdoll::Bone> bones{
+        {.bone = Bone::Hips, .tip = Bone::Spine, .radius = body.hipWidth * 1.3f, .swing = 10, .twist = 5},
+        {.bone = Bone::Spine, .tip = Bone::Head, .radius = body.shoulderWidth * 0.7f, .swing = 25, .twist = 15},
+        {.bone = Bone::Head,
+         .radius = body.head.y * 0.9f,
+         .ball = body.HeadCentre() - Vec3(0, body.neck, 0),
+         .swing = 35,
+         .twist = 30}};
+    for (const Side side : bothSides) {
+        bones.push_back(
+            {.bone = Bone::Arm(side), .tip = Bone::Forearm(side), .radius = limb, .swing = 80, .twist = 30});
+        bones.push_back({.bone = Bone::Forearm(side), .tip = Bone::Hand(side), .radius = limb * 0.85f, .swing = 70});
+    }
+    for (const Side side : bothSides) {
+        bones.push_back(
+            {.bone = Bone::Thigh(side), .tip = Bone::Shin(side), .radius = body.hipWidth * 0.6f, .swing = 60});
+        bones.push_back(
+            {.bone = Bone::Shin(side), .tip = Bone::Foot(side), .radius = body.hipWidth * 0.5f, .swing = 70});
+    }
+    return bones;
+}
+
 AnimatorControllerPtr FigureController(Assets& assets, Figure figure) {
     return assets.Get(AssetName(figure), [=] {
         const FigureDesign design = DesignOf(figure);

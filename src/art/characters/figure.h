@@ -4,6 +4,7 @@
 #include "platform/animation/animator.h"
 #include "platform/core/assets.h"
 #include "platform/graphics/mesh_renderer.h"
+#include "platform/physics/ragdoll.h"
 
 /// The cast. Each stands on its origin and faces +z. motion/controllers.h says what their animators understand.
 enum class Figure { Doll, Bear, Chef, Doctor, Cat, Baby, Child, Vendor };
@@ -23,6 +24,8 @@ TexturePtr DollTexture(Assets& assets, int look);
 
 Physique FigurePhysique(Figure figure);
 AvatarPtr FigureAvatar(Assets& assets, Figure figure);
+/// The bones that fall limp, sized to the figure: trunk, head, arms and legs.
+std::vector<Ragdoll::Bone> FigureRagdoll(Figure figure);
 /// Shared by every figure of the kind: copy it to add states for a ride or a task.
 AnimatorControllerPtr FigureController(Assets& assets, Figure figure);
 /// For the doll and the bear as they ride and sit at stalls; see `MakeRiderController`.

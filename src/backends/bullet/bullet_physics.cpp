@@ -1,5 +1,7 @@
 #include "backends/bullet/bullet_physics.h"
 
+#include <utility>
+
 #include "backends/bullet/bullet_maths.h"
 #include "backends/bullet/bullet_queries.h"
 
@@ -67,6 +69,8 @@ private:
     BulletWorld& world;
 };
 
+class BulletJoint;
+
 class BulletBody final : public PhysicsBackend::Body {
 public:
     explicit BulletBody(BulletWorld& world) : world(world) {
@@ -74,9 +78,13 @@ public:
         body.setSleepingThresholds(0.08, 0.15);
     }
 
-    ~BulletBody() override { Leave(); }
+    ~BulletBody() override {
+        LetGo();
+        Leave();
+    }
 
     void SetParts(std::span<const BodyPart> parts) override {
+        LetGo();
         Leave();
         while (compound.getNumChildShapes() > 0) compound.removeChildShapeByIndex(0);
         shapes.clear();
@@ -108,7 +116,13 @@ public:
                 FromBullet(body.getAngularVelocity())};
     }
 
+    btRigidBody& Solid() { return body; }
+    std::vector<BulletJoint*> joints;
+
 private:
+    /// Joints were made for the body's old parts and centre of mass.
+    void LetGo();
+
     void Leave() {
         if (!body.isInWorld()) return;
         WakeBodiesNear(*body.getBroadphaseHandle(), world);
@@ -122,12 +136,50 @@ private:
     LayerMask layers, meets;
 };
 
+btTransform JointFrame(const Transform& frame) {
+    // Bullet twists about the x axis.
+    return ToBullet(Transform{frame.position, frame.rotation * AngleAxis(-90, Axis::up)});
+}
+
+class BulletJoint final : public PhysicsBackend::Joint {
+public:
+    BulletJoint(BulletBody& a, BulletBody& b, const JointFrames& frames, BulletWorld& world)
+        : world(world), bodies{&a, &b}, cone(a.Solid(), b.Solid(), JointFrame(frames.inA), JointFrame(frames.inB)) {
+        const btScalar swing = glm::radians(frames.swing), twist = glm::radians(frames.twist);
+        cone.setLimit(swing, swing, twist);
+        world.Dynamics().addConstraint(&cone, true);
+        for (BulletBody* body : bodies) body->joints.push_back(this);
+        a.Solid().activate();
+        b.Solid().activate();
+    }
+
+    ~BulletJoint() override { LetGo(); }
+
+    void LetGo() {
+        if (!bodies[0]) return;
+        world.Dynamics().removeConstraint(&cone);
+        for (BulletBody*& body : bodies) std::erase(std::exchange(body, nullptr)->joints, this);
+    }
+
+private:
+    BulletWorld& world;
+    std::array<BulletBody*, 2> bodies;
+    btConeTwistConstraint cone;
+};
+
+void BulletBody::LetGo() {
+    while (!joints.empty()) joints.back()->LetGo();
+}
+
 class BulletPhysics final : public PhysicsBackend {
 public:
     std::unique_ptr<Placement> Place(const Fixture& fixture) override {
         return std::make_unique<BulletPlacement>(fixture, world);
     }
     std::unique_ptr<Body> AddBody() override { return std::make_unique<BulletBody>(world); }
+    std::unique_ptr<Joint> Join(Body& a, Body& b, const JointFrames& frames) override {
+        return std::make_unique<BulletJoint>(static_cast<BulletBody&>(a), static_cast<BulletBody&>(b), frames, world);
+    }
     std::vector<SolvedContact> Step(float seconds) override { return world.Step(seconds); }
 
     std::vector<FixtureHit> Cast(const Ray& ray, float radius, float distance, const Filter& filter) override {

@@ -51,6 +51,11 @@ public:
         return device.EndFrame();
     }
 
+    void Fill(Color color, Vec2 screenSize) override {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        BeginArea({0, 0}, glm::ivec2(screenSize), color);
+    }
+
     void Finish() override { glFinish(); }
 
     Bitmap ReadPixels() override {

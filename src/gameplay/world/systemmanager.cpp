@@ -8,6 +8,7 @@
 #include "platform/physics/rigid_body.h"
 #include "platform/store/preference_store.h"
 #include "platform/ui/text.h"
+#include "services/firebase_handler.h"
 
 void Systemmanager::OnEnable() {
     ins = this;
@@ -15,6 +16,7 @@ void Systemmanager::OnEnable() {
     detectManager = GetScene().Find<DetectManager>();
     soundManager = GetScene().Find<SoundManager>();
     panelManager = GetScene().Find<PanelManager>();
+    SendEvent("Plombix_GamePlay_");
 }
 
 void Systemmanager::PlayerOn() {
@@ -37,6 +39,7 @@ void Systemmanager::Mobile() {
     } else if (mblno == 0) {
         mblno = 1;
         MobileAnimator->Play("mblon");
+        SendEvent("Doll_mblon_");
     }
 }
 
@@ -48,6 +51,7 @@ void Systemmanager::DollEconomy(int addcoin) {
 void Systemmanager::Fail() {
     PunchParticle->SetActive(true);
     for (const Ref<Object>& part : {Player, PlayerCamera, PlayerUI}) part->SetActive(false);
+    SendEvent("Plombix_fail");
     After(3, &Systemmanager::faildone);
 }
 

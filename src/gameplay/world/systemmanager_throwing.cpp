@@ -7,6 +7,7 @@
 #include "platform/graphics/camera.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
+#include "services/firebase_handler.h"
 
 void Systemmanager::PickFunction() {
     if (!detectManager || !detectManager->detectobject) return;  // nothing on offer, or it is gone
@@ -28,6 +29,7 @@ void Systemmanager::pick() {
     PlayerAim->SetActive(true);
     prop->Get<ThrowHurdle>()->hurdlestatic = false;
     detectManager->ThrowBtn->SetActive(true);
+    SendEvent("Plombix_Pick");
 }
 
 void Systemmanager::ThrowObject() {
@@ -37,6 +39,7 @@ void Systemmanager::ThrowObject() {
     }
     detectManager->ThrowBtn->SetActive(false);
     PlayerAim->SetActive(false);
+    SendEvent("Plombix_Throw");
     StartRoutine(ThrowObjectWait());
 }
 

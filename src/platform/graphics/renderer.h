@@ -16,6 +16,8 @@ public:
 
     /// `seconds` is the game's time, by which the clouds drift.
     virtual DrawStatistics Draw(const Graphics& graphics, const Overlay& overlay, double seconds) = 0;
+    /// A picture of one colour, for while the first real one is being made.
+    virtual void Fill(Color color, Vec2 screenSize) = 0;
     /// Waits until the last picture is complete.
     virtual void Finish() = 0;
     /// The last picture, until it is presented.

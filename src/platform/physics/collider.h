@@ -36,6 +36,7 @@ private:
     friend class PhysicsWorld;
     friend class RigidBody;
     friend class Touches;
+    friend class WheelCollider;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -38,6 +38,13 @@ struct MassProperties {
     Vec3 inverseInertia;  // about the body's axes; zero for one that is frozen
 };
 
+/// Where a joint holds two bodies, in each one's axes from its centre of mass. Its z axis is the one it twists about.
+struct JointFrames {
+    Transform inA, inB;
+    float swing = 45;  // degrees that B may lean off the axis
+    float twist = 20;  // degrees that it may turn about it, either way
+};
+
 struct FixtureHit {
     const Fixture* fixture;
     Vec3 point;
@@ -73,6 +80,12 @@ public:
         virtual Motion Read() const = 0;
     };
 
+    /// Holds two bodies together until it is destroyed, or until either of them changes its parts or goes.
+    class Joint {
+    public:
+        virtual ~Joint() = default;
+    };
+
     using Filter = std::function<bool(const Fixture&)>;
 
     virtual ~PhysicsBackend() = default;
@@ -80,6 +93,8 @@ public:
     /// `fixture` must outlive the placement. Only its pose, friction and bounciness may change meanwhile.
     virtual std::unique_ptr<Placement> Place(const Fixture& fixture) = 0;
     virtual std::unique_ptr<Body> AddBody() = 0;
+    /// The two bodies do not collide with each other meanwhile.
+    virtual std::unique_ptr<Joint> Join(Body& a, Body& b, const JointFrames& frames) = 0;
     /// Moves the dynamic bodies on, and returns their contacts.
     virtual std::vector<SolvedContact> Step(float seconds) = 0;
 

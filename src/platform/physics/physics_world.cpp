@@ -1,5 +1,7 @@
 #include "platform/physics/physics_world.h"
 
+#include "platform/physics/joint.h"
+
 namespace {
 
 constexpr float longestCast = 10000;
@@ -64,7 +66,9 @@ void PhysicsWorld::BeginStep() {
 
 void PhysicsWorld::Simulate() {
     Refresh();
+    DriveWheels();
     for (RigidBody* body : dynamicBodies) body->BeforeSolve(gravity);
+    for (Joint* joint : joints) joint->Guard([&] { joint->Hold(*backend); });
     for (const SolvedContact& contact : backend->Step(Clock::step))
         touches.Add(*contact.a->collider, *contact.b->collider, Touches::Kind::Solved, contact.point, contact.normal);
 

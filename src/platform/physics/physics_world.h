@@ -2,10 +2,14 @@
 
 #include <array>
 #include <optional>
+#include <span>
 
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/physics/touches.h"
+
+class Joint;
+class WheelCollider;
 
 /// The scene's bodies and colliders, and the questions that can be asked about them.
 class PhysicsWorld {
@@ -31,6 +35,8 @@ private:
     friend class Collider;
     friend class Engine;
     friend class RigidBody;
+    friend class Joint;
+    friend class WheelCollider;
 
     /// A trigger touch met on the way through a step.
     struct Crossing {
@@ -42,6 +48,9 @@ private:
     /// Gives interpolated objects their true poses, for the components' step.
     void BeginStep();
     void Simulate();
+    /// Lets the wheels push their bodies for this step.
+    void DriveWheels();
+    void DriveWheelsOf(RigidBody& body, std::span<WheelCollider* const> group);
     void Interpolate(float fraction);
     void EndFrame() { touches.ReportPartings(); }
 
@@ -54,6 +63,8 @@ private:
     std::unique_ptr<PhysicsBackend> backend;
     std::array<LayerMask, static_cast<int>(Layer::Count)> meetings;
     std::vector<RigidBody*> dynamicBodies;
+    std::vector<WheelCollider*> wheels;  // in the order they were switched on
+    std::vector<Joint*> joints;
     std::vector<Ref<Collider>> refreshQueue, movedColliders;
     Touches touches;
     const RigidBody* showing = nullptr;  // the body that is writing its pose to its object

@@ -35,6 +35,7 @@ void RigidBody::MatchSimulatedState() {
     if (simulate && !IsSimulated()) {
         pose = previousPose = shownPose = Pose();
         solverBody = Physics().backend->AddBody();
+        ++partsVersion;
         Physics().dynamicBodies.push_back(this);
         shapeIsStale = true;
     } else if (!simulate) {

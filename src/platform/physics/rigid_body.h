@@ -63,6 +63,7 @@ public:
 
 private:
     friend class Collider;
+    friend class Joint;
     friend class PhysicsWorld;
     friend class Touches;
 
@@ -105,4 +106,5 @@ private:
     Transform pose, previousPose;  // after the last step, and before it
     Transform shownPose;           // what the object was last seen to have
     bool shapeIsStale = true, hadGravity = true;
+    std::uint64_t partsVersion = 0;  // moves on whenever the solver's parts or centre of mass change
 };

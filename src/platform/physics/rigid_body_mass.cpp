@@ -55,6 +55,7 @@ void RigidBody::Reshape() {
     }
     inertiaPerKilogram = parts.empty() ? Vec3(1) : (spread.x + spread.y + spread.z - spread) / volume + 1e-6f;
     solverBody->SetParts(parts);
+    ++partsVersion;
     solverBody->Wake();
     shapeIsStale = false;
 }

@@ -1,8 +1,12 @@
 #include "frontend/loading.h"
 #include "frontend/menu_manager.h"
+#include "gameplay/world/offobject.h"
 #include "platform/animation/animator.h"
+#include "platform/engine.h"
 #include "scenes/menus/menus.h"
+#include "scenes/services/services.h"
 #include "scenes/ui/common_panels.h"
+#include "services/ads_consent.h"
 
 using Slot::Middle;
 
@@ -43,13 +47,38 @@ void AddExitPanel(MenuManager& menu, const Screen& screen) {
     panel.AddPill("PanelOns_mainmenu", Icon::Play, "No", Middle(180, -120, 320, 150)).OnClick(open("mainmenu"));
 }
 
+/// The settings can take back the answer to the consent question, which is then asked again at the next start.
+void AddConsentWithdrawal(const Screen& settings) {
+    Object& keeper = settings.GetObject().AddChild("Consent");
+    AdsConsent& consent = keeper.Add<AdsConsent>();
+    consent.SetEnabled(false);  // it only keeps the answer here; the start scene runs the dialog
+    consent.PrivacyLink = settings.AddLabel("PrivacyLink", "", Middle(0, 0, 10, 10));
+    consent.PrivacyLink->GetObject().SetActive(false);
+
+    // Above the board, over the dimmed menu.
+    Object& said = settings.Inside(settings.GetObject())
+                       .AddLabel("Withdrawn", "We will ask about ads again at the next start.",
+                                 Placement::At(Anchor::top, {0, -48}, {1400, 80}), Type::Headline(50))
+                       .GetObject();
+    offobject& timer = said.Add<offobject>();
+    timer.off = true;
+    timer.time = 3;
+    said.SetActive(false);
+    settings.AddButton("On_withdraw", Icon::Lock, Slot::Round(Anchor::topLeft, {36, -36}, 136), Palette::sky)
+        .OnClick(consent, &AdsConsent::On_withdraw)
+        .OnClick(said, &Object::SetActive, true);
+}
+
 }  // namespace
 
 void BuildMainMenuScene(Scene& scene) {
     const MenuStage stage = AddMenuStage(scene, Sound::MenuMusic, {1.5f, 1.3f, -20.5f}, {0, 1.05f, -15});
     AddMenuDoll(stage, 3.4f, -1.15f, 12).Get<Animator>()->SetBool("dance", true);
 
+    AddAnalytics(scene);
+    AddRemoteSettings(scene);
     MenuManager& menu = stage.managers.Add<MenuManager>();
+    menu.moreGamesAddress = scene.GetEngine().GetServices().Settings().moreGamesAddress;
     menu.ClickSource = stage.clicks;
     menu.MusicSource = stage.music;
 
@@ -61,8 +90,9 @@ void BuildMainMenuScene(Scene& scene) {
     const Screen settings = AddSettingsPanel(panels, menu);
     menu.Settingpanel = settings;
     settings.GetObject().FindChild("CloseSettings")->Get<Button>()->OnClick([&menu] { menu.PanelOns("mainmenu"); });
+    AddConsentWithdrawal(settings);
     AddExitPanel(menu, panels);
     menu.Loading = AddLoadingScreen(panels);
-    menu.LoadingAds = panels.AddGroup("LoadingAds").GetObject().SetActive(false);
+    menu.LoadingAds = AddInterstitialPanel(panels);
     menu.MainMenuPanel->SetActive(false);
 }

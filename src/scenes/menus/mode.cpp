@@ -1,6 +1,7 @@
 #include "frontend/modemanager.h"
 #include "platform/animation/animator.h"
 #include "scenes/menus/menus.h"
+#include "scenes/services/services.h"
 #include "scenes/ui/common_panels.h"
 
 using Slot::Middle;
@@ -9,6 +10,7 @@ void BuildModeScene(Scene& scene) {
     const MenuStage stage = AddMenuStage(scene, Sound::MenuMusic, {-3, 1.3f, 20.5f}, {0, 1.05f, 14});
     AddMenuDoll(stage, 3.4f, -1.2f, 10).Get<Animator>()->Play("wave");
 
+    AddAnalytics(scene);
     Modemanager& modes = stage.managers.Add<Modemanager>();
     modes.ClickSource = stage.clicks;
     modes.MusicSource = stage.music;

@@ -4,7 +4,9 @@
 #include "gameplay/world/offobject.h"
 #include "platform/animation/animator.h"
 #include "scenes/menus/menus.h"
+#include "scenes/services/services.h"
 #include "scenes/ui/common_panels.h"
+#include "services/ad_panels.h"
 
 using Slot::Middle;
 
@@ -31,14 +33,14 @@ void AddDollCards(SelectionManager& selection, const Screen& screen) {
         const float x = (i - 1.5f) * spacing - 150;
         screen
             .AddChoice(fmt::format("ClickModel_{}", i), dolls[i].portrait, dolls[i].name,
-                       Placement::At(Anchor::bottom, {x, 165}, {220, 250}), dolls[i].card)
+                       Placement::At(Anchor::bottom, {x, 300}, {220, 250}), dolls[i].card)
             .OnClick(selection, &SelectionManager::ClickModel, i);
         selection.Hover.push_back(
-            screen.AddIcon("Hover", Icon::Down, Placement::At(Anchor::bottom, {x, 345}, Vec2(80))).GetObject());
+            screen.AddIcon("Hover", Icon::Down, Placement::At(Anchor::bottom, {x, 480}, Vec2(80))).GetObject());
     }
 }
 
-void AddChoiceButtons(SelectionManager& selection, const Screen& screen) {
+void AddChoiceButtons(SelectionManager& selection, const Screen& screen, RewardedLoadingAds& rewarded) {
     const Placement right = Placement::At(Anchor::bottomRight, {-290, 330}, {460, 160});
     const Placement lower = Placement::At(Anchor::bottomRight, {-290, 150}, {460, 160});
     selection.Selectbtn = screen.AddPill("Selectbtn", Icon::Play, "Play", lower)
@@ -49,7 +51,9 @@ void AddChoiceButtons(SelectionManager& selection, const Screen& screen) {
                                          .GetObject());
     selection.CarsBuy = buy;
     selection.CashRequired = buy.AddLabel("CashRequired", "0", Middle(40, 6, 260, 110), Type::Headline(70));
+    // The rewarded panel is told to lead to a video before the button switches it on.
     selection.WatchVideo = screen.AddPill("WatchVideo", Icon::Video, "Try free", lower, Palette::violet)
+                               .OnClick(rewarded, &RewardedLoadingAds::setvalue, 1)
                                .OnClick(selection, &SelectionManager::WatchUnlock)
                                .GetObject();
 
@@ -70,6 +74,7 @@ void BuildSelectionScene(Scene& scene) {
     const MenuStage stage = AddMenuStage(scene, Sound::MenuMusic, {-0.6f, 1.3f, -30.9f}, {-1.6f, 0.12f, -27});
     Object& doll = AddMenuDoll(stage, 3, -0.25f);
 
+    AddAnalytics(scene);
     SelectionManager& selection = stage.managers.Add<SelectionManager>();
     selection.ClickSource = stage.clicks;
     selection.MusicSource = stage.music;
@@ -99,10 +104,9 @@ void BuildSelectionScene(Scene& scene) {
         .OnClick(selection, &SelectionManager::PreviousDoll);
     screen.AddButton("NextDoll", Icon::Right, Slot::Round(Anchor::right, {-150, 40}, 170), Palette::sky)
         .OnClick(selection, &SelectionManager::NextDoll);
-    AddDollCards(selection, screen);
-    AddChoiceButtons(selection, screen);
-
     const Screen panels(scene, "Panels", stage.clicks, 10);
     selection.Loading = AddLoadingScreen(panels);
-    selection.LoadingAds = panels.AddGroup("LoadingAds").GetObject().SetActive(false);
+    selection.LoadingAds = AddRewardedPanel(panels);
+    AddDollCards(selection, screen);
+    AddChoiceButtons(selection, screen, *selection.LoadingAds->Get<RewardedLoadingAds>());
 }

@@ -1,16 +1,16 @@
 #include "art/sound/sounds.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
+#include "platform/engine.h"
 #include "platform/ui/image.h"
 #include "scenes/menus/menus.h"
+#include "scenes/services/services.h"
+#include "scenes/wiring/wiring.h"
 #include "services/ads_consent.h"
 
 using Slot::Middle;
 
 namespace {
-
-// Where the privacy policy is read; a build setting.
-constexpr const char* privacyAddress = "https://plombix.example/privacy";
 
 void AddLogo(const Screen& screen, float y, float size) {
     const Screen logo = screen.AddGroup("Logo", Middle(0, y, size * 5.5f, size * 1.3f));
@@ -29,10 +29,9 @@ Screen AddConsentState(AdsConsent& consent, const Screen& screen, const std::str
     panel.AddPill("PrivacyOpen", Icon::Lock, "Privacy policy", Middle(0, 5, 560, 120), Palette::sky)
         .OnClick(consent, &AdsConsent::PrivacyOpen);
     // Also says where the policy is, for those who would rather type it.
-    if (!consent.PrivacyLink)
-        consent.PrivacyLink = panel.AddLabel("PrivacyLink", privacyAddress, Middle(0, -85, 900, 50), Type::Body(32));
-    else
-        panel.AddLabel("Address", privacyAddress, Middle(0, -85, 900, 50), Type::Body(32));
+    const std::string& address = panel.GetObject().GetScene().GetEngine().GetServices().Settings().privacyAddress;
+    Text& shown = panel.AddLabel("Address", address, Middle(0, -85, 900, 50), Type::Body(32));
+    if (!consent.PrivacyLink) consent.PrivacyLink = shown;
     Button& box = panel.AddTickBox(ticked ? "On_Untickbutton" : "On_tickbutton", "Tick", Middle(-330, -205, 130));
     box.GetObject().FindChild("Tick")->SetActive(ticked);
     if (ticked)
@@ -64,9 +63,14 @@ void AddSplash(AdsConsent& consent, const Screen& screen) {
 void BuildStartScene(Scene& scene) {
     const MenuStage stage = AddMenuStage(scene, Sound::MenuMusic, {1.5f, 1.3f, -20.5f}, {0, 1.05f, -15});
     AddMenuDoll(stage, 3.4f, -1.15f, 12).Get<Animator>()->Play("wave");
+    stage.music.playOnEnable = false;
+    stage.managers.Add<PlayAfterFirstFrames>().source = stage.music;
     AdsConsent& consent = stage.managers.Add<AdsConsent>();
     const Screen& screen = stage.screen;
     consent.consentad_untickpanel = AddConsentState(consent, screen, "consentad_untickpanel", false);
     consent.consenttad_tickpanel = AddConsentState(consent, screen, "consenttad_tickpanel", true);
     AddSplash(consent, screen);
+    // The ads start with the splash, once consent was given.
+    Object& ads = AddAdsKeeper(scene);
+    consent.UserSplash->Add<Hooks>().enabled.Add(ads, &Object::SetActive, true);
 }

@@ -2,6 +2,7 @@
 
 // Small components with which scenes connect the game's own.
 
+#include "platform/audio/audio_source.h"
 #include "platform/core/event.h"
 #include "platform/core/object.h"
 #include "platform/physics/collider.h"
@@ -18,6 +19,20 @@ private:
     void OnStart() override { started.Raise(); }
     void OnDisable() override { disabled.Raise(); }
     void OnAfterFrame() override { afterFrame.Raise(); }
+};
+
+/// Starts its source a couple of frames late, so that making a long tune does not hold back the first picture.
+class PlayAfterFirstFrames : public Component {
+public:
+    Ref<AudioSource> source;
+
+private:
+    void OnStart() override { StartRoutine(Play()); }
+    Routine Play() {
+        co_await NextFrame();
+        co_await NextFrame();
+        source->Play();
+    }
 };
 
 /// Tells when the player walks into its trigger volume.

@@ -4,9 +4,11 @@
 #include "platform/audio/audio_source.h"
 #include "platform/engine.h"
 #include "platform/graphics/camera.h"
+#include "scenes/services/services.h"
 #include "scenes/ui/common_panels.h"
 #include "scenes/wiring/wiring.h"
 #include "scenes/world/world.h"
+#include "services/ad_panels.h"
 
 using Slot::Middle;
 
@@ -19,6 +21,7 @@ void AddPausePanel(World& world, const Screen& screen) {
 
     const Screen panel = screen.AddPanel("PausePanel", "Paused", {820, 820}, Palette::blue);
     panels.PausePanel = panel;
+    panel.GetObject().Add<ShowMediumRectangle>().IsShowMedium = true;  // clear of the board, over the stick
     panel.AddPill("PauseFunction_1", Icon::Play, "Play", Middle(0, 205, 560, 140))
         .OnClick(panels, &PanelManager::PauseFunction, 1);
     panel.AddPill("Restart", Icon::Restart, "Restart", Middle(0, 45, 560, 140), Palette::orange)
@@ -80,5 +83,5 @@ void AddPanels(World& world) {
     AddEndPanels(world, screen);
     world.panels.SettingPanel = AddSettingsPanel(screen, world.panels);
     world.panels.Loading = AddLoadingScreen(screen);
-    world.panels.LoadingAds = screen.AddGroup("LoadingAds").GetObject().SetActive(false);
+    world.panels.LoadingAds = AddInterstitialPanel(screen);
 }

@@ -7,6 +7,7 @@
 #include "gameplay/world/sound_manager.h"
 #include "gameplay/world/systemmanager.h"
 #include "platform/engine.h"
+#include "scenes/services/services.h"
 #include "scenes/town/town.h"
 #include "scenes/vehicles/ground_vehicles.h"
 
@@ -68,6 +69,7 @@ void BuildGameplayScene(Scene& scene) {
     StoreDefaultSettings(scene.GetEngine().Store());
     ChooseWhatMeets(scene.GetEngine().Physics());
 
+    AddAnalytics(scene);
     SoundManager& sounds = AddSoundManager(scene);
     AudioSource& clicks = AddSource(sounds.GetObject(), "ClickSource", AudioBus::Direct);
     clicks.clip = SoundClip(scene.GetAssets(), Sound::Click);

@@ -56,6 +56,13 @@ Check WasLogged(Words& words) {
     };
 }
 
+Check EventSent(Words& words) {
+    return [name = words.Word()](Session& session) {
+        const bool sent = session.World().SentEvent(name);
+        return Finding{sent, sent ? "it was sent" : "it was not sent"};
+    };
+}
+
 Check IsNear(Words& words) {
     const std::string name = words.Word(), other = words.Word();
     return [=, limit = words.Number()](Session& session) {
@@ -88,9 +95,9 @@ Check IsPlaying(Words& words) {
 }
 
 const std::map<std::string, Check (*)(Words&)> checks = {
-    {"music", MusicIs},       {"playing", IsPlaying},     {"scene", SceneIs},
-    {"on", IsSwitched<true>}, {"off", IsSwitched<false>}, {"text", TextIs},
-    {"store", StoreHolds},    {"log", WasLogged},         {"near", IsNear}};
+    {"music", MusicIs},         {"playing", IsPlaying}, {"scene", SceneIs},    {"on", IsSwitched<true>},
+    {"off", IsSwitched<false>}, {"text", TextIs},       {"store", StoreHolds}, {"log", WasLogged},
+    {"event", EventSent},       {"near", IsNear}};
 
 }  // namespace
 

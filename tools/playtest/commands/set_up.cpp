@@ -17,6 +17,21 @@ Step Online(Words& words) {
     return [online = words.Either("yes", "no")](Session& session) { session.GetEngine().internetReachable = online; };
 }
 
+/// remote KEY VALUE: true and false are booleans, and what reads as a number is one.
+Step Remote(Words& words) {
+    const std::string key = words.Word();
+    const std::string text = words.Word();
+    SettingValue value = text;
+    if (text == "true" || text == "false") {
+        value = text == "true";
+    } else {
+        char* end = nullptr;
+        const double number = std::strtod(text.c_str(), &end);
+        if (!text.empty() && end == text.c_str() + text.size()) value = number;
+    }
+    return [key, value](Session& session) { session.World().remoteValues[key] = value; };
+}
+
 Step Start(Words& words) {
     return [scene = words.Empty() ? "" : words.Word()](Session& session) { session.Launch(scene); };
 }
@@ -64,6 +79,6 @@ Step View(Words& words) {
 }  // namespace
 
 CommandTable SetUpCommands() {
-    return {{"store", Store}, {"online", Online}, {"start", Start},   {"quality", Quality},
+    return {{"store", Store}, {"online", Online}, {"remote", Remote}, {"start", Start}, {"quality", Quality},
             {"size", Size},   {"place", Place},   {"switch", Switch}, {"view", View}};
 }

@@ -1,0 +1,60 @@
+#include "scenes/services/services.h"
+
+#include "platform/core/scene.h"
+#include "services/ad_panels.h"
+#include "services/ads_manager.h"
+#include "services/firebase_handler.h"
+#include "services/remote_setting.h"
+
+using Slot::Middle;
+
+namespace {
+
+/// What both ad panels show while their bar runs: the whole screen held, and a bar with its percentage.
+Screen AddAdWait(const Screen& screen, Slider*& bar, Text*& label) {
+    const Screen panel = screen.AddBackdrop("LoadingAds", Palette::ink.WithAlpha(0.72f));
+    panel.AddIcon("Video", Icon::Video, Middle(0, 170, 220));
+    panel.AddLabel("Title", "An ad is on its way...", Middle(0, 10, 1000, 110), Type::Headline(70));
+    bar = &panel.AddGauge("SliderBar", Middle(0, -120, 800, 70), Palette::pink);
+    label = &panel.AddLabel("loadingTxt", "0", Middle(0, -240, 600, 160), Type::Headline(40));
+    panel.GetObject().SetActive(false);
+    return panel;
+}
+
+}  // namespace
+
+Object& AddAdsKeeper(Scene& scene) {
+    Object& keeper = scene.Add("AdsManager").SetActive(false);
+    AdsManager& ads = keeper.Add<AdsManager>();
+    // The HUD keeps the bottom strip free for it; the second banner and the rectangle wait until they are asked for.
+    ads.isShowBanner = true;
+    ads._BannerPosition = AdPosition::BottomCenter;
+    ads._BannerPosition2 = AdPosition::BottomCenter;
+    scene.Add("BannerAdz").Add<BannerAdz>();
+    return keeper;
+}
+
+void AddAnalytics(Scene& scene) { scene.Add("FirebaseHandler").Add<FirebaseHandler>(); }
+
+void AddRemoteSettings(Scene& scene) { scene.Add("RemoteSetting").Add<RemoteSetting>(); }
+
+Object& AddInterstitialPanel(const Screen& screen) {
+    Slider* bar = nullptr;
+    Text* label = nullptr;
+    const Screen panel = AddAdWait(screen, bar, label);
+    InterstitialMatching& matching = panel.GetObject().Add<InterstitialMatching>();
+    matching.SliderBar = bar;
+    matching.loadingTxt = label;
+    return panel.GetObject();
+}
+
+Object& AddRewardedPanel(const Screen& screen) {
+    Slider* bar = nullptr;
+    Text* label = nullptr;
+    const Screen panel = AddAdWait(screen, bar, label);
+    RewardedLoadingAds& rewarded = panel.GetObject().Add<RewardedLoadingAds>();
+    rewarded.SliderBar = bar;
+    rewarded.loadingTxt = label;
+    screen.GetObject().GetScene().Add("RewardedVideoAdz").Add<RewardedVideoAdz>();
+    return panel.GetObject();
+}

@@ -1,0 +1,73 @@
+#include "services/remote_setting.h"
+#include "services/services_test.h"
+
+namespace {
+
+struct RemoteSettingTest : ServicesTest {
+    RemoteSettingTest() { RemoteSetting::live = {}; }
+
+    RemoteSetting& Make() {
+        RemoteSetting* made = nullptr;
+        Build([&] { made = &scene.Add("Remote").Add<RemoteSetting>(); });
+        return *made;
+    }
+
+    void Answer(SettingsOrigin origin, SettingValues values) { remote.answer = {.origin = origin, .values = values}; }
+};
+
+TEST_F(RemoteSettingTest, EveryFetchWritesTheAdsOffFlag) {
+    EXPECT_EQ(Store().GetInt("RemoveAds"), 0);  // a new installation shows ads until its first fetch
+    for (const auto& [origin, values, removeAds, line] :
+         {std::tuple{SettingsOrigin::Remote, SettingValues{{"adson", false}}, 1, "Using remote configuration values."},
+          {SettingsOrigin::Remote, SettingValues{{"adson", true}, {"vehicleads", true}}, 0,
+           "Using remote configuration values."},
+          {SettingsOrigin::Cached, SettingValues{}, 1, "Using cached configuration values."},
+          {SettingsOrigin::Default, SettingValues{}, 1, "Using default configuration values."}}) {
+        Answer(origin, values);
+        Make();
+        RunFrames(3);
+        EXPECT_EQ(Store().GetInt("RemoveAds"), removeAds);
+        EXPECT_GE(TimesLogged(line), 1);
+        EXPECT_EQ(RemoteSetting::instance->Admint, 120);
+    }
+    EXPECT_GE(TimesLogged("Fetched value for 'someKey': defaultValue"), 1);
+    const SettingsRequest& asked = remote.requests.back();
+    EXPECT_TRUE(asked.online);
+    EXPECT_EQ(asked.expected.at("adson"), SettingType::Bool);
+    EXPECT_EQ(asked.expected.at("someKey"), SettingType::Text);
+}
+
+TEST_F(RemoteSettingTest, TheSwitchesOutliveTheirSceneAndANewComponentStartsFromTheDefaults) {
+    EXPECT_FALSE(RemoteSetting::instance->vehicleads);
+    Answer(SettingsOrigin::Remote, {{"adson", true}, {"vehicleads", true}, {"someKey", std::string("hello")}});
+    Make();
+    RunFrames(3);
+    EXPECT_TRUE(RemoteSetting::instance->vehicleads);
+    EXPECT_EQ(TimesLogged("Fetched value for 'someKey': hello"), 1);
+
+    scene.Load("Second");
+    RunFrames();
+    EXPECT_FALSE(RemoteSetting::live);
+    EXPECT_TRUE(RemoteSetting::instance->vehicleads);
+
+    remote.answering = false;
+    Store().SetInt("RemoveAds", 1);
+    Make();
+    RunFrames(3);
+    EXPECT_FALSE(RemoteSetting::instance->vehicleads);  // until this one's own fetch completes
+    EXPECT_EQ(Store().GetInt("RemoveAds"), 1);
+}
+
+TEST_F(RemoteSettingTest, AServiceThatFailsToStartIsStillAsked) {
+    remote.failure = "no network";
+    engine.internetReachable = false;
+    Answer(SettingsOrigin::Default, {});
+    Make();
+    RunFrames(3);
+    EXPECT_EQ(TimesLogged("Cloud services could not be initialised: no network", LogLevel::Error), 1);
+    ASSERT_EQ(remote.requests.size(), 1u);
+    EXPECT_FALSE(remote.requests[0].online);
+    EXPECT_EQ(Store().GetInt("RemoveAds"), 1);
+}
+
+}  // namespace
