@@ -4,6 +4,7 @@
 #include "gameplay/world/systemmanager.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
+#include "platform/motion/path_follower.h"
 
 namespace {
 
@@ -228,6 +229,7 @@ void Systemmanager::SlidingEnd() {
 void Systemmanager::SlideExit() {
     if (!sliding) return;  // left already, by the button before the reward's timer ran out
     sliding = false;
+    SlideModel->Get<PathFollower>()->Stop();
     for (const Ref<Object>& part : {SlideModel, DollSlideModel, DollSlideCamere, DollSlideUi}) part->SetActive(false);
     BackOnFoot();
     CompleteParticle->SetActive(false);

@@ -7,6 +7,7 @@
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/graphics/mesh_renderer.h"
+#include "platform/motion/path_follower.h"
 #include "scenes/town/funfair.h"
 #include "scenes/town/scenery.h"
 #include "scenes/vehicles/boarding.h"
@@ -119,10 +120,10 @@ void AddSlide(World& world) {
     Systemmanager& system = world.system;
     system.DollSlidePos = world.town.AddChild("DollSlidePos", ChuteLine().front());
     Object& mat = AddModelObject(world.town, "SlideModel", Funfair::SlideMat, {}).SetActive(false);
-    PathRide& path = mat.Add<PathRide>();
+    PathFollower& path = mat.Add<PathFollower>();
     path.points = ChuteLine();
     path.speed = 3.4f;
-    path.finished.Add(system, &Systemmanager::SlidingEnd);
+    path.reachedEnd.Add(system, &Systemmanager::SlidingEnd);
     system.SlideModel = mat;
 
     Object& rider = mat.AddChild("DollSlideModel").SetActive(false);
