@@ -4,6 +4,7 @@
 #include "art/town/street_furniture.h"
 #include "frontend/panel_manager.h"
 #include "gameplay/world/systemmanager.h"
+#include "platform/audio/audio_source.h"
 #include "platform/graphics/camera.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/ui/image.h"
@@ -44,7 +45,12 @@ Object& AddCourse(World& world) {
     }
     for (const float x : hurdles) {
         Object& hurdle = AddCourseItem(holder, "Hurdle", "hurdle", OnLane(x), {0.5f, 0.7f, 5.4f});
-        AddModelObject(hurdle, "HurdleModel", Funfair::Hurdle, {});
+        Topple& topple = hurdle.Add<Topple>();
+        topple.bar = AddModelObject(hurdle, "HurdleModel", Funfair::Hurdle, {});
+        AudioSource& thud = hurdle.Add<AudioSource>();
+        thud.clip = SoundClip(world.assets, Sound::Crash);
+        thud.bus = AudioBus::Effects;
+        topple.thud = thud;
     }
     AddCourseItem(holder, "Finish", "complete", OnLane(finish), {0.6f, 3, 7});
     AddCourseItem(holder, "RunOutEnd", "", OnLane(runOutEnd + 4), {0.6f, 3, 7}).Add<BikeBrake>();

@@ -75,7 +75,7 @@ SwingRig AddSkySwing(World& world) {
     SwingRig rig;
     Object& crown = world.town.AddChild("SkySwing", At(skySwing + Axis::up * Funfair::skySwingHeight, 0, skyScale));
     AddRideModel(crown, "SkySwingCrown", Funfair::SkySwingCrown, skyScale);
-    rig.ride = AddRideMotion(crown, 9, [](Object& self, float phase) { self.SetLocalRotation(Yaw(-phase * 360)); });
+    rig.ride = AddRideMotion(crown, 14, [](Object& self, float phase) { self.SetLocalRotation(Yaw(-phase * 360)); });
     rig.dollSeat = crown.AddChild("SkySwingPos0", InRide(SkyChair(0), skyScale));
     rig.bearSeat = crown.AddChild("SkySwingPos1", InRide(SkyChair(1), skyScale));
     // One camera flies just ahead of the doll, on the inside of the ring; the other looks out from beside the mast.
@@ -101,7 +101,7 @@ SwingRig AddRoundSwing(World& world) {
     for (int i = 1; i < 8; ++i)
         AddModelObject(ride, "Gondola", Funfair::Gondola,
                        At(hub + Euler(i * 45.0f, 0, 0) * -Axis::up * Funfair::wheelRadius));
-    rig.ride = AddRideMotion(gondola, 14, [hub](Object& self, float phase) {
+    rig.ride = AddRideMotion(gondola, 20, [hub](Object& self, float phase) {
         Object& ride = *self.Parent();
         const float turn = phase * 360;
         ride.FindChild("Wheel")->SetLocalRotation(Euler(turn, 0, 0));
@@ -131,7 +131,7 @@ SwingRig AddGollSwing(World& world) {
     Object& boatPart = world.town.AddChild("GollSwing", At(boat + Axis::up * Funfair::boatPivot, 0, gollScale));
     AddRideModel(boatPart, "SwingBoat", Funfair::SwingBoat, gollScale);
     rig.ride = AddRideMotion(
-        boatPart, 5, [](Object& self, float phase) { self.SetLocalRotation(Euler(38 * Sin(phase * 360), 0, 0)); });
+        boatPart, 6, [](Object& self, float phase) { self.SetLocalRotation(Euler(38 * Sin(phase * 360), 0, 0)); });
     const float bench = -Funfair::boatDrop + 0.32f;
     rig.dollSeat = boatPart.AddChild("GollSwingPos0", InRide({{-0.36f, bench, 0}, Yaw(180)}, gollScale));
     // The bear takes the bench behind her, where he looks no bigger than she does.

@@ -11,6 +11,12 @@ void InFrontOfCamera::Follow() {
     GetObject().SetPosition(eye.Position() + eye.Forward() * distance - eye.Up() * drop);
 }
 
+void Topple::OnTriggerEnter(Collider& other) {
+    if (!other.GetObject().GetAbove<MyBikeControl>()) return;
+    bar->SetLocalRotation(Euler(0, 0, 84));
+    thud->Play();
+}
+
 void BikeBrake::OnTriggerEnter(Collider& other) {
     if (const Ref<MyBikeControl> rider = other.GetObject().GetAbove<MyBikeControl>()) rider->SetEnabled(false);
 }

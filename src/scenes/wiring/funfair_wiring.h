@@ -2,6 +2,7 @@
 
 // Small components that the funfair and the bike course are wired with.
 
+#include "platform/audio/audio_source.h"
 #include "platform/physics/collider.h"
 
 /// Shows `offer` for as long as the doll stands in its trigger volume.
@@ -29,6 +30,17 @@ private:
     void OnEnable() override { Follow(); }
     void OnAfterFrame() override { Follow(); }
     void Follow();
+};
+
+/// A bar of the bike course that the course bike knocks flat when it rides into it; it stands again with the course.
+class Topple : public Component {
+public:
+    Ref<Object> bar;  // turns about its foot
+    Ref<AudioSource> thud;
+
+private:
+    void OnEnable() override { bar->SetLocalRotation({}); }
+    void OnTriggerEnter(Collider& other) override;
 };
 
 /// The end of the run-out: the course bike that rolls in stops there.
