@@ -72,6 +72,31 @@ TEST_F(Funfair, SwingsRunAtOneToFiveAndTheirCamerasTakeTurns) {
     EXPECT_EQ(world.SkySwing->speed, 2) << "a swing keeps its speed";
 }
 
+TEST_F(Funfair, TheDollAndTheBearKeepTheirSizesOnEveryRideInAnyOrder) {
+    Systemmanager& world = World();
+    const auto size = [](const Ref<Object>& dummy) { return dummy->FindChild("Figure")->World().scale.x; };
+    const std::pair<std::function<void()>, std::function<void()>> visits[] = {
+        {[&] { world.DrinkingEnter(); }, [&] { world.DrinkingExit(); }},
+        {[&] { world.SwingGameEnter(1); }, [&] { world.SwingGameExit(1); }},
+        {[&] { world.SwingGameEnter(0); }, [&] { world.SwingGameExit(0); }},
+        {[&] { world.SwingGameEnter(1); }, [&] { world.SwingGameExit(1); }},
+        {[&] { world.SwingGameEnter(2); }, [&] { world.SwingGameExit(2); }},
+        {[&] { world.IceCreamEnter(); }, [&] { world.IceCreamExit(); }},
+        {[&] { world.SwingGameEnter(1); }, [&] { world.SwingGameExit(1); }},
+        {[&] { world.BikeGameStart(); }, [&] { world.BikeGameExit(); }},
+    };
+    for (std::size_t i = 0; i < std::size(visits); ++i) {
+        visits[i].first();
+        RunFrames(2);
+        EXPECT_GE(size(world.DollSwing), 0.95f) << "visit " << i;
+        EXPECT_LE(size(world.DollSwing), 1.3f) << "visit " << i;
+        EXPECT_GE(size(world.BearSwing), 0.55f) << "visit " << i;
+        EXPECT_LE(size(world.BearSwing), 1.1f) << "visit " << i;
+        visits[i].second();
+        RunFrames(2);
+    }
+}
+
 TEST_F(Funfair, EveryEntryButTheDrumsClosesThePhone) {
     Systemmanager& world = World();
     using Enter = void (*)(Systemmanager&);

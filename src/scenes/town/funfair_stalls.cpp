@@ -176,9 +176,9 @@ void AddDrums(World& world) {
 
     world.ui.drumButton =
         AddRideOffer(world, "EnterDrum", Icon::Drum, "Drums").OnClick(system, &Systemmanager::EnterDrum).GetObject();
-    Object& zone = world.town.AddChild("DrumTrigger", drums + Vec3(0, 0.8f, -2.2f)).SetLayer(Layer::Zone);
+    Object& zone = world.town.AddChild("DrumTrigger", drums + Vec3(0, 0.8f, 2.3f)).SetLayer(Layer::Zone);
     zone.Add<Collider>(Shape::Sphere(1.6f)).SetTrigger();
-    Object& marker = world.town.AddChild("DrumMarker", drums + Vec3(0, 0.05f, -2.2f));
+    Object& marker = world.town.AddChild("DrumMarker", drums + Vec3(0, 0.05f, 2.3f));
     AddEffect(marker, Effect::SparkleMarker);
     zone.Add<DrumTrigger>().Particle = marker;
 }
