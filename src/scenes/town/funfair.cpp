@@ -51,6 +51,13 @@ void LayOutGrounds(Scenery& scenery) {
         scenery.Place(Plants::RoundTree(at.x > 50 ? leaf : Lerp(blush, pink, 0.3f)), at, at.z * 13);
     for (int i = 0; i < 4; ++i)
         scenery.Place(Plants::FlowerBed(1, i % 2 ? coral : violet, white), Vec3(26.5f, 0, -23.5f - i * 3.2f));
+    // Somewhere to sit and something to look at between the rides.
+    scenery.Place(Street::Bench(teal), {41, 0, -35.2f}, 180);
+    scenery.Place(Street::Bench(violet), {47.5f, 0, -27}, -60);
+    scenery.Place(Street::Bench(orange), {34.5f, 0, -26.6f}, 200);
+    for (const Vec3 at : {Vec3(44, 0, -36.5f), Vec3(33.5f, 0, -37.5f), Vec3(50, 0, -29), Vec3(39.5f, 0, -26.5f)})
+        scenery.Place(Plants::FlowerBed(0.9f, at.x > 42 ? gold : pink, white), at);
+    scenery.Place(Street::Bunting({44, 3.4f, -36.5f}, {50, 3.4f, -29}), Transform{});
 }
 
 void LayOutRides(Scenery& scenery) {
