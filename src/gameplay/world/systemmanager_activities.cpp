@@ -14,8 +14,7 @@ Animator& AnimatorOf(const Object& dummy) { return *dummy.GetBelow<Animator>(); 
 /// What one swing is made of.
 struct Swing {
     Ref<Animator> ride;
-    Ref<Object> camera, camPos0, camPos1, dollSeat, bearSeat, controls;
-    int* nextCamPos;
+    Ref<Object> camera, dollSeat, bearSeat, controls;
     int music;
     std::optional<Vec2> scales;  // the doll's and the bear's; none keeps the sizes they have
 };
@@ -23,20 +22,29 @@ struct Swing {
 Swing SwingOf(Systemmanager& world, int swingno) {
     switch (swingno) {
         case 0:
-            return {world.SkySwing,   world.SkySwingCam,  world.SkyCamPos0,
-                    world.SkyCamPos1, world.SkySwingPos0, world.SkySwingPos1,
-                    world.SkyUI,      &world.skypos,      1,
-                    Vec2(300, 100)};
+            return {.ride = world.SkySwing,
+                    .camera = world.SkySwingCam,
+                    .dollSeat = world.SkySwingPos0,
+                    .bearSeat = world.SkySwingPos1,
+                    .controls = world.SkyUI,
+                    .music = 1,
+                    .scales = Vec2(300, 100)};
         case 1:
-            return {world.RoundSwing,   world.RoundSwingCam,  world.RoundCamPos0,
-                    world.RoundCamPos1, world.RoundSwingPos0, world.RoundSwingPos1,
-                    world.RoundUI,      &world.roundpos,      2,
-                    std::nullopt};
+            return {.ride = world.RoundSwing,
+                    .camera = world.RoundSwingCam,
+                    .dollSeat = world.RoundSwingPos0,
+                    .bearSeat = world.RoundSwingPos1,
+                    .controls = world.RoundUI,
+                    .music = 2,
+                    .scales = std::nullopt};
         case 2:
-            return {world.GollSwing,   world.GollSwingCam,  world.GollCamPos0,
-                    world.GollCamPos1, world.GollSwingPos0, world.GollSwingPos1,
-                    world.GollUI,      &world.gollpos,      3,
-                    Vec2(500, 300)};
+            return {.ride = world.GollSwing,
+                    .camera = world.GollSwingCam,
+                    .dollSeat = world.GollSwingPos0,
+                    .bearSeat = world.GollSwingPos1,
+                    .controls = world.GollUI,
+                    .music = 3,
+                    .scales = Vec2(500, 300)};
         default: throw std::out_of_range("there are three swings");
     }
 }

@@ -19,6 +19,8 @@ struct Riders {
 };
 
 Riders AddRiders(World& world);
+/// A pose at `from` that looks at `at`, for cameras.
+inline Transform Looking(Vec3 from, Vec3 at) { return {from, LookRotation(at - from)}; }
 /// An object whose animator, switched on, plays `drive` round and round: a ride's moving part.
 Animator& AddRideMotion(Object& object, float seconds, std::function<void(Object&, float)> drive);
 /// A camera among the activity cameras, switched off.

@@ -24,14 +24,12 @@ Transform InRide(const Transform& pose, float scale) {
     return {pose.position / scale, pose.rotation, pose.scale / scale};
 }
 
-Transform Looking(Vec3 from, Vec3 at) { return {from, LookRotation(at - from)}; }
-
 /// The moving part's own model, at its true size.
 void AddRideModel(Object& ride, const std::string& name, Model (*make)(), float scale) {
     AddModelObject(ride, name, make, At({}, 0, 1 / scale));
 }
 
-/// Two cameras points that move with the ride; the camera starts at the second, so the first press shows the first.
+/// Two camera points that move with the ride; the camera starts at the second, so the first press shows the first.
 void AddCameraPoints(SwingRig& rig, Object& ride, const std::string& name, const Transform& point0,
                      const Transform& point1, float scale) {
     rig.camPos0 = ride.AddChild(name + "CamPos0", InRide(point0, scale));

@@ -20,8 +20,6 @@ using Slot::Middle;
 
 namespace {
 
-Transform Looking(Vec3 from, Vec3 at) { return {from, LookRotation(at - from)}; }
-
 Animator& FigureOf(Object& dummy) { return *dummy.FindChild("Figure")->Get<Animator>(); }
 
 /// Something held in a rider's right hand; it starts off. Held things are made for a doll of this size.
