@@ -17,7 +17,7 @@ Model WheelStand();
 Model Wheel();
 /// A gondola, hanging from its pin.
 Model Gondola();
-inline constexpr float wheelHub = 4.4f, wheelRadius = 3.4f;
+inline constexpr float wheelHub = 5.3f, wheelRadius = 3.4f;
 
 /// The frame of the swing boat; the boat hangs from its beam, `boatPivot` up.
 Model BoatFrame();
