@@ -116,3 +116,7 @@ AnimatorControllerPtr FigureController(Assets& assets, Figure figure) {
         return MakeTownsfolkController(design.physique, design.gait);
     });
 }
+
+AnimatorControllerPtr RiderController(Assets& assets) {
+    return assets.Get("rider", [] { return MakeRiderController(); });
+}

@@ -28,3 +28,5 @@ AvatarPtr FigureAvatar(Assets& assets, Figure figure);
 std::vector<Ragdoll::Bone> FigureRagdoll(Figure figure);
 /// Shared by every figure of the kind: copy it to add states for a ride or a task.
 AnimatorControllerPtr FigureController(Assets& assets, Figure figure);
+/// For the doll and the bear as they ride and sit at stalls; see `MakeRiderController`.
+AnimatorControllerPtr RiderController(Assets& assets);

@@ -1,8 +1,14 @@
 #pragma once
 
+#include <optional>
+
+#include "platform/audio/audio_clip.h"
 #include "platform/core/object.h"
+#include "platform/graphics/material.h"
+#include "platform/graphics/sky.h"
 
 class Animator;
+class AudioSource;
 class DetectManager;
 class PanelManager;
 class SoundManager;
@@ -88,8 +94,100 @@ public:
     /// Shows the interstitial panel, if the remote switch asks for one on entering a vehicle.
     void OfferVehicleAd();
 
+    // The funfair's rides and treats (systemmanager_activities.cpp)
+
+    Ref<Object> DollSwing, BearSwing;  // the doll and her bear as they ride, drink and eat
+
+    Ref<Animator> SkySwing, RoundSwing, GollSwing;  // each ride runs while its animator is enabled
+    Ref<Object> SkySwingCam, RoundSwingCam, GollSwingCam;
+    Ref<Object> SkyCamPos0, SkyCamPos1, RoundCamPos0, RoundCamPos1, GollCamPos0, GollCamPos1;
+    Ref<Object> SkySwingPos0, RoundSwingPos0, GollSwingPos0;  // the doll's seats
+    Ref<Object> SkySwingPos1, RoundSwingPos1, GollSwingPos1;  // the bear's seats
+    Ref<Object> SkyUI, RoundUI, GollUI;
+    int skypos = 0, roundpos = 0, gollpos = 0;  // which camera point comes next
+
+    void SwingGameEnter(int swingno);
+    void SwingGameExit(int swingno);
+    void SkySwingSpeedIncrease();
+    void SkySwingSpeedDecrease();
+    void RoundSwingSpeedIncrease();
+    void RoundSwingSpeedDecrease();
+    void GollSwingSpeedIncrease();
+    void GollSwingSpeedDecrease();
+    void SkySwingCamPos();
+    void RoundSwingCamPos();
+    void GollSwingCamPos();
+
+    Ref<Object> DollBike, BikeStartPos, DollBikePos, BearBikePos;
+    Ref<Object> BikeUI, BikeHurdle, HitImage;
+
+    void BikeGameStart();
+    void BikeGamenter();
+    void BikeGameExit();
+
+    Ref<Object> DollJumpPos, JumpUI;
+
+    void JumpEnter();
+    void JumpExit();
+
+    Ref<Object> DollDrinkPos, BearDrinkPos;
+    Ref<Object> DrinkCamera, DrinkUI, DrinkModel0, DrinkModel1;
+
+    void DrinkingEnter();
+    void DrinkingExit();
+
+    Ref<Object> DollIcecreamPos, BearIceCreamPos;
+    Ref<Object> IcecreamCamera, IceCreamUI, IceModel0, IceModel1, IceCreamMan;
+
+    void IceCreamEnter();
+    void IceCreamExit();
+
+    Ref<Object> DollSlidePos, SlideModel, DollSlideModel, DollSlideCamere, DollSlideUi;
+
+    void SlideEnter();
+    void SlidingEnd();
+    void SlideExit();
+
+    Ref<Object> drumPlayer, drumCamera, drumUI;
+    Ref<AudioSource> drumAudioSource, GameMusic;
+    std::vector<AudioClipPtr> drumClips;
+    bool isInDrumMode = false;
+
+    void EnterDrum();
+    void ExitDrum();
+    void PlayDrumSound(int clipIndex);
+    void StopDrumSound();
+
+    // The phone's panels (systemmanager_phone.cpp)
+
+    MaterialPtr DollMat;
+    std::vector<TexturePtr> DollTexture;  // by outfit, like `HighLight`
+    std::vector<Ref<Object>> HighLight;
+    Ref<Object> Select;
+
+    Ref<Object> SunnyTick, RainTick, SnowTick, RainParticle, SnowParticle;
+    SkyPtr Sunny, Rain, Snow;
+
+    void SettingPanelON();
+    void OutFitoOn();
+    void OutFit(int outfit);
+    void WeatherPanelON();
+    void Weather(int weather);
+
 private:
     void OnEnable() override;
+
+    /// Closes the phone, also when it is closed already.
+    void CloseMobile();
+    /// Seats the doll and the bear for a ride or a treat, and starts `mood` on both.
+    void SeatDummies(Ref<Object> parent, const Object& dollSeat, const Object& bearSeat, std::optional<Vec2> scales,
+                     std::string_view mood);
+    /// Takes them off again and puts them away at these sizes.
+    void PutDummiesAway(float dollScale, float bearScale);
+    /// Walks again, somewhere in town, perhaps with an advert first.
+    void BackOnFoot();
+    void OnSlideLeft();
+    bool sliding = false;  // from the start of a slide until it is left
 
     /// Lets the pick zone offer something again.
     void EndPick();

@@ -31,3 +31,9 @@ void PopulateClinic(World& world);
 
 void LayOutPark(Scenery& scenery);
 void PopulatePark(World& world);
+
+void LayOutFunfair(Scenery& scenery);
+void PopulateFunfair(World& world);
+
+void LayOutBikeCourse(Scenery& scenery);
+void PopulateBikeCourse(World& world);

@@ -14,6 +14,7 @@
 #include "platform/physics/physics_world.h"
 #include "scenes/wiring/companion.h"
 #include "scenes/wiring/footsteps.h"
+#include "scenes/wiring/funfair_wiring.h"
 #include "scenes/wiring/wiring.h"
 #include "scenes/world/world.h"
 
@@ -136,9 +137,11 @@ void AddPlayer(World& world) {
     world.walker.AddButton("Jump", Icon::Jump, Slot::Action4, Palette::blue).HoldsKey("Jump");
     world.walker.AddButton("Sprint", Icon::Sprint, Slot::Action2, Palette::violet).HoldsKey("o");
 
-    world.system.CompleteParticle =
-        AddBurst(*world.system.Player, "CompleteParticle", Effect::Confetti, {0, 1, 0.5f}, 3.5f);
-    world.system.CoinParticle = AddBurst(*world.system.Player, "CoinParticle", Effect::CoinBurst, {0, 1.4f, 0}, 1.8f);
+    // Rewards come on rides and in vehicles too, so they show in front of whichever camera is looking.
+    Object& rewards = world.scene.Add("Rewards");
+    rewards.Add<InFrontOfCamera>();
+    world.system.CompleteParticle = AddBurst(rewards, "CompleteParticle", Effect::Confetti, {0, -0.7f, 0}, 3.5f);
+    world.system.CoinParticle = AddBurst(rewards, "CoinParticle", Effect::CoinBurst, {0, 0.1f, 0}, 1.8f);
     AddJingle(*world.system.CompleteParticle, Sound::MissionComplete);
     AddJingle(*world.system.CoinParticle, Sound::Coin);
 }

@@ -106,4 +106,5 @@ void BuildGameplayScene(Scene& scene) {
     AddMissions(world);
     AddPanels(world);
     AddShop(world);
+    AddPhoneAndItsPanels(world);
 }

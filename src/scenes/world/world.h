@@ -36,6 +36,8 @@ void AddPanels(World& world);
 void AddShop(World& world);
 void AddNursery(World& world);
 void AddCatchStall(World& world);
+/// The phone in the corner, and the outfit and weather panels that it opens.
+void AddPhoneAndItsPanels(World& world);
 
 /// Something to take from under the crosshair. It rests with its bottom at `on`.
 Object& AddProp(World& world, const std::string& name, Vec3 on, float yaw = 0);

@@ -1,3 +1,4 @@
+#include "gameplay/world/sound_manager.h"
 #include "platform/ui/text.h"
 #include "playtest/commands/commands.h"
 
@@ -70,9 +71,33 @@ Check IsNear(Words& words) {
     };
 }
 
+/// The open world's music is playing that entry of its list.
+Check MusicIs(Words& words) {
+    return [number = static_cast<int>(words.Number())](Session&) {
+        const Ref<SoundManager> sounds = SoundManager::ins;
+        if (!sounds) return Finding{false, "there is no sound manager"};
+        const AudioSource& music = *sounds->GameSource;
+        const auto& list = sounds->Gameclip;
+        const auto playing = std::ranges::find(list, music.clip) - list.begin();
+        if (!music.IsPlaying()) return Finding{false, "no music is playing"};
+        return Finding{playing == number, fmt::format("music {} is playing", playing)};
+    };
+}
+
+/// A source on that object, or below it, is playing.
+Check IsPlaying(Words& words) {
+    return [name = words.Word()](Session& session) {
+        const std::vector<Ref<Object>> found = session.FindAll(name);
+        const Ref<AudioSource> source = found.empty() ? nullptr : found.front()->GetBelow<AudioSource>();
+        if (!source) return Finding{false, "there is no such source"};
+        return Finding{source->IsPlaying(), source->IsPlaying() ? "it is playing" : "it is silent"};
+    };
+}
+
 const std::map<std::string, Check (*)(Words&)> checks = {
-    {"scene", SceneIs},    {"on", IsSwitched<true>}, {"off", IsSwitched<false>}, {"text", TextIs},
-    {"store", StoreHolds}, {"log", WasLogged},       {"event", EventSent},       {"near", IsNear}};
+    {"music", MusicIs},         {"playing", IsPlaying}, {"scene", SceneIs},    {"on", IsSwitched<true>},
+    {"off", IsSwitched<false>}, {"text", TextIs},       {"store", StoreHolds}, {"log", WasLogged},
+    {"event", EventSent},       {"near", IsNear}};
 
 }  // namespace
 

@@ -13,3 +13,7 @@ AnimatorController MakeTownsfolkController(const Physique& physique, const GaitS
 
 /// Toddles by ground speed. Triggers: "Walk", "Eat", "Sleepy" and "Sleep".
 AnimatorController MakeBabyController(const Physique& physique, const GaitStyle& style);
+
+/// The doll or the bear as they ride and sit at stalls. Bools: "dance" cheers, "drink" sips, "icecream" licks
+/// and "drum" drums.
+AnimatorController MakeRiderController();

@@ -1,0 +1,93 @@
+#include "gameplay/rides/bike_course.h"
+
+#include "frontend/panel_manager.h"
+#include "gameplay/baby/ui_manager.h"
+#include "gameplay/world/sound_manager.h"
+#include "gameplay/world/systemmanager.h"
+#include "platform/core/scene.h"
+#include "platform/physics/rigid_body.h"
+#include "platform/ui/button.h"
+
+void MyBikeControl::OnEnable() {
+    systemmanager = GetScene().Find<Systemmanager>();
+    panelManager = GetScene().Find<PanelManager>();
+    running = true;
+}
+
+void MyBikeControl::OnFrame() {
+    Object& bike = GetObject();
+    bike.SetPosition(bike.Position() + bike.Forward() * (forwardSpeed * Time().Delta()));
+}
+
+void MyBikeControl::Jump() {
+    Get<RigidBody>()->AddForce(Axis::up * 250.0f, ForceMode::Impulse);
+    After(1, &MyBikeControl::downbike);
+    SoundManager::ins->OneTimePlay(SoundManager::BikeJump);
+    Jumpbtn->interactable = false;
+    After(2, &MyBikeControl::jumpon);
+}
+
+void MyBikeControl::downbike() { Get<RigidBody>()->AddForce(-Axis::up * 200.0f, ForceMode::Acceleration); }
+
+void MyBikeControl::jumpon() { Jumpbtn->interactable = true; }
+
+void MyBikeControl::OnTriggerEnter(Collider& other) {
+    // A run ends once: what lies beyond the obstacle that stopped it, or beyond the finish, neither pays nor fails.
+    if (!running) return;
+    if (other.HasTag("hurdle")) Crash();
+    if (other.HasTag("coin")) Collect(other.GetObject());
+    if (other.HasTag("complete")) Finish();
+}
+
+void MyBikeControl::Crash() {
+    running = false;
+    systemmanager->BikeUI->SetActive(false);
+    systemmanager->HitImage->SetActive(true);
+    After(2, &MyBikeControl::failcall);
+}
+
+void MyBikeControl::Collect(Object& coin) {
+    systemmanager->CoinParticle->SetActive(true);
+    coin.SetActive(false);
+    systemmanager->DollEconomy(10);
+    SoundManager::ins->OneTimePlay(SoundManager::CourseCoin);
+}
+
+void MyBikeControl::Finish() {
+    running = false;
+    systemmanager->CompleteParticle->SetActive(true);
+    systemmanager->BikeUI->SetActive(false);
+    systemmanager->DollEconomy(20);
+    After(5, &MyBikeControl::Completecall);
+}
+
+void MyBikeControl::failcall() {
+    systemmanager->HitImage->SetActive(false);
+    systemmanager->faildone();
+}
+
+void MyBikeControl::Completecall() {
+    systemmanager->CompleteParticle->SetActive(false);
+    panelManager->Complete();
+}
+
+void JumpingPad::OnEnable() { systemmanager = GetScene().Find<Systemmanager>(); }
+
+void JumpingPad::OnTriggerEnter(Collider& other) {
+    Object& jumper = other.GetObject();
+    if (!jumper.HasTag("Player")) return;
+    Log().Info("Jump");
+    RigidBody& body = *jumper.Get<RigidBody>();
+    body.SetVelocity(Flat(body.Velocity()));
+    body.AddForce(Axis::up * jumpforce, ForceMode::Impulse);
+    jumpforce += 50;
+    SoundManager::ins->OneTimePlay(SoundManager::JumpingPad);
+    systemmanager->CoinParticle->SetActive(true);
+    systemmanager->DollEconomy(5);
+}
+
+void DrumTrigger::Offer(const Collider& other, bool offered) {
+    if (!other.HasTag("Player")) return;
+    Particle->SetActive(!offered);
+    UIManager::Instance->drumButton->SetActive(offered);
+}
