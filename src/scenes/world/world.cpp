@@ -103,5 +103,6 @@ void BuildGameplayScene(Scene& scene) {
     AddGroundVehicles(world);
     AddMissions(world);
     AddPanels(world);
+    world.system.loadingads = world.panels.LoadingAds;
     AddShop(world);
 }
