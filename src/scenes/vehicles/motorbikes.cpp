@@ -134,9 +134,15 @@ Object& AddMotorbike(World& world, int index, Vec3 place, bool police, Ref<Objec
                                  .wheelBack = control.wheels[1].wheel,
                                  .AxleFront = control.wheels[0].axle,
                                  .AxleBack = control.wheels[1].axle};
-    control.bikeWheels.setting = {.Radius = wheelRadius, .Weight = 1000, .Distance = 0.2f};
+    // Wheels of a tonne each would soak up half of every push; these spin up like a bike's.
+    control.bikeWheels.setting = {.Radius = wheelRadius, .Weight = 60, .Distance = 0.2f};
     control.bikeSetting.MainBody = main;
     control.bikeSetting.bikeSteer = fork;
+    // With this tyre model the written torques only spin the back wheel; these pull away briskly and hold the road.
+    control.bikeSetting.bikePower = 20;
+    control.bikeSetting.shiftPower = 27;
+    control.bikeSetting.stiffness = 1.4f;
+    control.bikeSetting.LimitForwardSpeed = 75;  // a reading of 75 is about 100 km/h, plenty in town
     control.bikeSetting.hitGround.push_back({.brakeSound = SoundClip(assets, Sound::Skid)});
 
     control.playerpos = main.AddChild("playerpos", seat - Vec3(0, FigurePhysique(Figure::Doll).hip, 0));
@@ -165,9 +171,11 @@ Object& AddMotorbike(World& world, int index, Vec3 place, bool police, Ref<Objec
         (side ? control.bikeParticles.shiftParticle2 : control.bikeParticles.shiftParticle1) = effect;
     }
     control.bikeParticles.brakeParticlePrefab = Spray();
-    Object& marker = bike.AddChild("Marker");
+    // Shown while the bike stands parked and the doll is not beside it.
+    Object& parked = bike.AddChild("Parked");
+    Object& marker = parked.AddChild("Marker");
     AddEffect(marker, Effect::SparkleMarker);
-    control._partic = marker;
+    control._partic = parked;
     control.bikeSetting.cameraSwitchView = {bike.AddChild("ViewSide", At({2.6f, 1.1f, 0.4f}, -100)),
                                             bike.AddChild("ViewRider", At({0, 1.45f, -0.55f})),
                                             bike.AddChild("ViewFront", At({0.3f, 1.1f, 3.2f}, 180))};
@@ -231,8 +239,7 @@ Screen AddBikeControls(World& world, BikeCamera& camera) {
     AddExitButton(hud, "ExitBike").OnClick(system, &Systemmanager::ExitBike);
 
     const Screen gauge = hud.AddPlate("Gauge", Slot::Task);
-    camera.BikeUI.speedText = gauge.AddLabel("speedText", "0", Slot::Middle(-230, 6, 220, 90), Type::Body(60));
-    gauge.AddLabel("Unit", "km/h", Slot::Middle(-80, 0, 120, 60), Type::Body(34));
+    camera.BikeUI.speedText = gauge.AddLabel("speedText", "0", Slot::Middle(-190, 6, 220, 90), Type::Body(60));
     camera.BikeUI.GearText = gauge.AddLabel("GearText", "N", Slot::Middle(60, 4, 100, 100), Type::Headline(70));
     camera.BikeUI.tachometerNeedle = gauge.AddIcon("tachometerNeedle", Icon::Pointer, Slot::Middle(150, 0, 70));
     camera.BikeUI.barShiftGUI = gauge.AddProgress("barShiftGUI", Slot::Middle(320, 0, 170, 44), orange);
