@@ -78,6 +78,7 @@ void LayOutParking(Scenery& scenery) {
         for (const float side : {-1, 1})
             PaintMark(scenery, {0.16f, 4.6f}, place + turned * Vec3(side * 1.45f, 0, 0), parkingHeading, white);
     for (const Vec3 place : bikePlaces) PaintMark(scenery, {1.2f, 2.4f}, place, parkingHeading, butter.Shaded(0.95f));
+    PaintMark(scenery, {1, 2}, bicyclePlace, parkingHeading, mint.Shaded(0.95f));
     scenery.AddSignpost(Vec3(parking.min.x - 1, 0, parking.Centre().z + 4), {{"Parking", 90}});
     const Model ramp = Ramp();
     for (const auto& [foot, heading] : ramps) scenery.Place(ramp, foot, heading);

@@ -63,5 +63,6 @@ void AddGroundVehicles(World& world) {
     AddSkidmarks(world.scene);
     Text& carCount = AddCars(world);
     Text& bikeCount = AddMotorbikes(world);
+    AddBicycle(world);
     AddCoins(world, carCount, bikeCount);
 }

@@ -10,3 +10,4 @@ void AddGroundVehicles(World& world);
 
 Text& AddCars(World& world);
 Text& AddMotorbikes(World& world);
+void AddBicycle(World& world);
