@@ -108,10 +108,11 @@ Template Spray() {
             }};
 }
 
-Object& AddMotorbike(World& world, int index, Vec3 place, bool police, Ref<Object> offer) {
-    Assets& assets = world.assets;
-    Object& bike =
-        world.town.AddChild("Motorbike_" + std::to_string(index), At(place, TownPlan::parkingHeading)).SetTag("Bike");
+}  // namespace
+
+Object& BuildMotorbike(Object& parent, const std::string& name, const Transform& pose, bool police) {
+    Assets& assets = parent.GetScene().GetAssets();
+    Object& bike = parent.AddChild(name, pose).SetTag("Bike");
     bike.SetActive(false).SetLayer(Layer::Vehicle);
     RigidBody& body = bike.Add<RigidBody>();
     body.mass = bikeMass;
@@ -185,16 +186,25 @@ Object& AddMotorbike(World& world, int index, Vec3 place, bool police, Ref<Objec
     skins.bikeRenderer = {paint};
     skins.bikeTextures = Skins(assets);
     if (police) AddPoliceBar(bike, main);
+    return bike;
+}
 
+namespace {
+
+Object& AddMotorbike(World& world, int index, Vec3 place, bool police, Ref<Object> offer) {
+    Object& bike =
+        BuildMotorbike(world.town, "Motorbike_" + std::to_string(index), At(place, TownPlan::parkingHeading), police);
     BikeTrigger& zone = AddEntryZone(bike, 2.2f, {0, 0.8f, 0}).Add<BikeTrigger>();
     zone.bikeIndex = index;
     zone.entryButtonUI = offer;
-    zone.particle = marker;
+    zone.particle = bike.FindChild("Marker");
     bike.SetActive(true);
     return bike;
 }
 
-Template Rider(Assets& assets) {
+}  // namespace
+
+Template MotorbikeRider(Assets& assets) {
     return {"BikeRider", [&assets](Object& rider) {
                 rider.SetActive(false);
                 Animator& animator = AddFigure(rider, Figure::Doll);
@@ -208,6 +218,8 @@ Template Rider(Assets& assets) {
                 animation.ignoreMask = {Layer::Default, Layer::Vehicle, Layer::Character, Layer::Barrier};
             }};
 }
+
+namespace {
 
 BikeCamera& AddBikeCamera(World& world) {
     Object& camera = world.scene.Add("BikeCam").SetActive(false);
@@ -269,7 +281,7 @@ Text& AddMotorbikes(World& world) {
     const Screen controls = AddBikeControls(world, camera);
     system.BikeControl = controls;
     system.Driver = world.scene.Add("Driver").SetActive(false);
-    system.driverTemplate = Rider(world.assets);
+    system.driverTemplate = MotorbikeRider(world.assets);
 
     Button& offer = AddRideOffer(world, "EnterBike", Icon::Motorbike, "Ride");
     system.enterBikeBtn = offer.GetObject();
