@@ -5,9 +5,12 @@
 #include "platform/physics/ragdoll.h"
 #include "platform/vehicles/car_drive.h"
 #include "town_fixture.h"
+#include "vehicles/bicycle/bicycle.h"
+#include "vehicles/bicycle/ik_handler.h"
 #include "vehicles/motorbike/bike_animation.h"
 #include "vehicles/motorbike/bike_camera.h"
 #include "vehicles/motorbike/bike_control.h"
+#include "vehicles/motorbike/police_lights.h"
 
 namespace {
 
@@ -30,6 +33,11 @@ protected:
         RunFor(0.2f);
     }
     void Report(const std::string& name, float value) { fmt::print("{}: {:.2f}\n", name, value); }
+
+public:
+    void Step() { RunFrames(); }
+
+protected:
     void Hold(float vertical, float horizontal = 0) {
         engine.Input().SetStick("Vertical", vertical);
         engine.Input().SetStick("Horizontal", horizontal);
@@ -279,6 +287,132 @@ TEST_F(VehiclesTest, TheBikeCameraSwitchedOnBeforeItHasABikeWaitsForOne) {
     RunFor(0.5f);
     EXPECT_TRUE(TakeFaults().empty());
     EXPECT_LT(glm::distance(World().BikeCam->Position(), Bike(0).Position()), camera.distance + camera.height + 0.5f);
+}
+
+TEST_F(VehiclesTest, TheUprightButtonLiftsOnceInTwoSecondsAndTheSirenTakesTurns) {
+    WalkUpTo(Bike(1));
+    World().EnterBike();
+    RunFor(1);
+    BikeCamera& camera = *World().BikeCam->Get<BikeCamera>();
+    RigidBody& body = *Bike(1).Get<RigidBody>();
+    PoliceLights& lights = *Bike(1).Get<PoliceLights>();
+    EXPECT_FALSE(lights.activeLight);
+    camera.PoliceLightSwitch();
+    EXPECT_TRUE(lights.activeLight);
+    camera.PoliceLightSwitch();
+    EXPECT_FALSE(lights.activeLight);
+
+    camera.RestBike();
+    RunFrames(2);
+    EXPECT_GT(body.Velocity().y, 1);
+    RunFor(1);
+    camera.RestBike();  // too soon
+    RunFrames(2);
+    EXPECT_LT(body.Velocity().y, 1);
+}
+
+/// The bicycle as the town has it, taken by its components rather than its buttons.
+TEST_F(VehiclesTest, TheBicycleHopsOnlyFromTheGroundAndStandingStillKeepsItsBars) {
+    using namespace Tarnwick::BicycleController;
+    Object& bicycle = Named("Bicycle");
+    Bicycle& bike = *bicycle.Get<Bicycle>();
+    bicycle.Get<IKHandler>()->SetEnabled(true);
+    bike.SetEnabled(true);
+    RunFor(1.5f);
+    EXPECT_LT(glm::length(bicycle.Get<RigidBody>()->Velocity()), 0.05f);  // it stands without creeping
+    EXPECT_TRUE(Named("Rider").IsOn());
+
+    engine.Input().SetStick("Horizontal", 1);
+    RunFor(0.5f);
+    EXPECT_EQ(bike.CurrentSteerAngle(), 0);  // too slow to steer
+    engine.Input().SetStick("Horizontal", 0);
+
+    engine.Input().Hold("f", true);
+    RunFor(1);
+    EXPECT_NEAR(bike.HopCharge(), bike.hopChargeRate, bike.hopChargeRate * 0.05f);
+    engine.Input().Hold("f", false);
+    RunFrames(2);
+    EXPECT_EQ(bike.HopCharge(), 0);
+    EXPECT_GT(bicycle.Get<RigidBody>()->Velocity().y, 1);
+    RunFor(2);
+
+    // Lifted clear of the ground, a charge held over from before lets go without a hop.
+    engine.Input().Hold("f", true);
+    RunFor(0.5f);
+    bicycle.SetPosition(bicycle.Position() + Axis::up * 3.0f);
+    RunFrames();
+    engine.Input().Hold("f", false);
+    RunFrames(2);
+    EXPECT_EQ(bike.HopCharge(), 0);
+    EXPECT_LT(bicycle.Get<RigidBody>()->Velocity().y, 0.5f);
+}
+
+/// Circles at a walking pace with the bars hard over; the width of the circle it runs, wheel to wheel.
+float CircleWidth(VehiclesTest& test, Object& vehicle, const std::function<float()>& kmh,
+                  const std::function<void(float, float)>& hold) {
+    const auto creep = [&] { hold(kmh() < 9 ? 0.7f : 0, 1); };
+    float east = -1e9f, west = 1e9f;
+    for (int f = 0; f < 16 * 60; ++f) {
+        creep();
+        test.Step();
+        if (f < 6 * 60) continue;
+        east = std::max(east, vehicle.Position().x);
+        west = std::min(west, vehicle.Position().x);
+    }
+    hold(0, 0);
+    return east - west;
+}
+
+TEST_F(VehiclesTest, TheBicycleAndTheMotorbikeMeasured) {
+    using namespace Tarnwick::BicycleController;
+    Object& bicycle = Named("Bicycle");
+    Bicycle& bike = *bicycle.Get<Bicycle>();
+    bicycle.Get<IKHandler>()->SetEnabled(true);
+    bike.SetEnabled(true);
+    PutOnTrack(bicycle, {-100, 0, -1000});
+    RunFor(1);
+    const RigidBody& body = *bicycle.Get<RigidBody>();
+    const auto kmh = [&] { return glm::dot(body.Velocity(), bicycle.Forward()) * 3.6f; };
+
+    Hold(1);
+    const double start = engine.Time().Now();
+    RunUntil([&] { return kmh() >= 20; }, 20);
+    const float toTwenty = static_cast<float>(engine.Time().Now() - start);
+    float top = 0;
+    for (int f = 0; f < 10 * 60; ++f) {
+        RunFrames();
+        top = std::max(top, kmh());
+    }
+    EXPECT_LT(std::abs(bicycle.Position().x + 100), 1.5f);
+    Hold(0);
+    engine.Input().Hold("space", true);
+    const Vec3 braking = bicycle.Position();
+    RunUntil([&] { return kmh() < 0.5f; }, 15);
+    const float brakingDistance = glm::distance(bicycle.Position(), braking);
+    engine.Input().Hold("space", false);
+    PutOnTrack(bicycle, {-150, 0, 0});
+    RunFor(1);
+    const float circle = CircleWidth(*this, bicycle, kmh, [&](float v, float h) { Hold(v, h); });
+    Report("bicycle seconds to 20 km/h", toTwenty);
+    Report("bicycle top speed km/h", top);
+    Report("bicycle braking from top speed, m", brakingDistance);
+    Report("bicycle turning circle, m", circle);
+    EXPECT_LT(toTwenty, 6);
+    EXPECT_GT(top, 25);
+    EXPECT_LT(brakingDistance, 15);
+    EXPECT_LT(circle, 12);
+    EXPECT_LT(std::abs(glm::dot(bicycle.Right(), Axis::up)), 0.5f);
+
+    WalkUpTo(Bike(0));
+    World().EnterBike();
+    Object& motorbike = Bike(0);
+    const BikeControl& control = *motorbike.Get<BikeControl>();
+    PutOnTrack(motorbike, {150, 0, 0});
+    RunFor(1);
+    const float bikeCircle = CircleWidth(
+        *this, motorbike, [&] { return control.speed / 2.7f * 3.6f; }, [&](float v, float h) { Hold(v, h); });
+    Report("motorbike turning circle, m", bikeCircle);
+    EXPECT_LT(bikeCircle, 16);
 }
 
 }  // namespace

@@ -178,11 +178,14 @@ Object& AddBicycleObject(World& world, Ref<Object> offer) {
     bike.maxSpeedMph = 18;
     bike.pedalTorque = 60;
     bike.sprintTorque = 80;
-    bike.brakeTorque = 90;
+    bike.brakeTorque = 45;
     bike.reverseTorque = 20;
     bike.wheelieTorque = 60;
     bike.maxHopForce = 260;
     bike.hopChargeRate = 200;
+    // Any rocking of the frame with the pedals walks so light a bicycle off its line; the cyclist sways instead.
+    bike.swayAmount = 0;
+    bike.sprintSwayAmount = 0;
     bike.forwardStuntTorque = 40;
     bike.rightStuntTorque = 25;
     bike.frontWheel = AddWheel(handle, Vec3(0, restHeight, axle) - head, "FrontWheel");
