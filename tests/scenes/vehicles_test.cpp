@@ -11,6 +11,7 @@
 #include "vehicles/motorbike/bike_camera.h"
 #include "vehicles/motorbike/bike_control.h"
 #include "vehicles/motorbike/police_lights.h"
+#include "vehicles/skidmarks/qtr_skidmarks.h"
 
 namespace {
 
@@ -195,6 +196,19 @@ TEST_F(VehiclesTest, EachCarPullsAwayTurnsAndBrakesLikeACar) {
         }
         const float circle = east - west + ShapeWidth(car);
         Hold(0);
+
+        // A hand-brake turn from speed leaves marks on the road.
+        PutOnTrack(car, {60.0f * i, 0, -600});
+        const int marksBefore = scene.Find<QTRSkidmarks>()->MarkCount();
+        Hold(1);
+        RunUntil([&] { return drive.Speed() >= 45; }, 10);
+        Hold(1, 1);
+        engine.Input().Hold("Jump", true);
+        RunFor(1.5f);
+        engine.Input().Hold("Jump", false);
+        Hold(0);
+        RunFor(2);
+        EXPECT_GT(scene.Find<QTRSkidmarks>()->MarkCount(), marksBefore + 10);
 
         Report(car.name + " seconds to 50 km/h", toFifty);
         Report(car.name + " top speed km/h", top);
