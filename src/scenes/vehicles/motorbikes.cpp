@@ -177,9 +177,10 @@ Object& BuildMotorbike(Object& parent, const std::string& name, const Transform&
     Object& marker = parked.AddChild("Marker");
     AddEffect(marker, Effect::SparkleMarker);
     control._partic = parked;
-    control.bikeSetting.cameraSwitchView = {bike.AddChild("ViewSide", At({2.6f, 1.1f, 0.4f}, -100)),
-                                            bike.AddChild("ViewRider", At({0, 1.45f, -0.55f})),
-                                            bike.AddChild("ViewFront", At({0.3f, 1.1f, 3.2f}, 180))};
+    control.bikeSetting.cameraSwitchView = {
+        bike.AddChild("ViewSide", At({2.6f, 1.1f, 0.4f}, -100)),
+        bike.AddChild("ViewRider", At({0, 1.3f, 0.05f})),  // her eyes: the rider is hidden in it
+        bike.AddChild("ViewFront", At({0.3f, 1.1f, 3.2f}, 180))};
     control.SetEnabled(false);
 
     BikeTextureChanger& skins = bike.Add<BikeTextureChanger>();
@@ -243,7 +244,8 @@ Screen AddBikeControls(World& world, BikeCamera& camera) {
     hud.AddButton("HandBrake", Icon::Brake, Slot::Action3, violet).HoldsKey("Jump");
     hud.AddButton("BikeShift", Icon::Boost, Slot::Action4, orange).OnClick([&camera] { camera.BikeShift(true); });
     hud.AddButton("RestBike", Icon::Upright, Slot::Action5, gold).OnClick(camera, &BikeCamera::RestBike);
-    hud.AddButton("CameraSwitch", Icon::Camera, Slot::TopRight3, blue).OnClick(camera, &BikeCamera::CameraSwitch);
+    // As the C key does, so that the rider is hidden in the view from her own eyes.
+    hud.AddButton("CameraSwitch", Icon::Camera, Slot::TopRight3, blue).HoldsKey("c");
     hud.AddButton("PoliceLightSwitch", Icon::Siren, Slot::TopRight2, blue)
         .OnClick(camera, &BikeCamera::PoliceLightSwitch)
         .GetObject()
