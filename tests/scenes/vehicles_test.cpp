@@ -2,6 +2,7 @@
 
 #include "gameplay/coins/coin_pickup.h"
 #include "gameplay/coins/coins_mission.h"
+#include "gameplay/rides/vehicle_zones.h"
 #include "platform/physics/ragdoll.h"
 #include "platform/vehicles/car_drive.h"
 #include "town_fixture.h"
@@ -100,7 +101,8 @@ TEST_F(VehiclesTest, ACarIsTakenOnceLeftWhereItStoppedAndTheDollLandsClearOfIt) 
     EXPECT_TRUE(Near(Dummy(1).Position(), stopped, 0.05f));
     EXPECT_TRUE(Doll().IsOn());
     EXPECT_FALSE(Overlaps(Doll(), Dummy(1)));
-    EXPECT_TRUE(Named("EnterCar").IsOn());  // she stands beside it, so it is offered again
+    EXPECT_EQ(World().currentCarIndex, 1);  // she stands beside it, so it is offered again
+    EXPECT_TRUE(Dummy(1).GetBelow<CarEntryTrigger>()->entryButtonUI->IsOn());
 }
 
 TEST_F(VehiclesTest, PressingRideTwiceMakesOneRiderAndGettingOffLeavesNothingOfHim) {

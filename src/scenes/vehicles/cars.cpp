@@ -237,14 +237,15 @@ void TakeCar(Systemmanager& system, VehicleEntryManager& hook) {
 Text& AddCars(World& world) {
     Systemmanager& system = world.system;
     VehicleEntryManager& hook = system.GetObject().Add<VehicleEntryManager>();
-    Button& offer = AddRideOffer(world, "EnterCar", Icon::Car, "Drive");
-    offer.OnClick([&system, &hook] { TakeCar(system, hook); });
-
     system.carCamera = AddCarCamera(world);
     const Screen controls = AddCarControls(world);
     system.carCanvas = controls;
 
     for (int i = 0; i < std::ssize(playerCars); ++i) {
+        // A pill for each car, in the same place: with two cars left side by side, leaving one's zone keeps the
+        // other's offer. Either takes the car of the zone entered last.
+        Button& offer = AddRideOffer(world, "EnterCar", Icon::Car, "Drive");
+        offer.OnClick([&system, &hook] { TakeCar(system, hook); });
         system.dummyCars.push_back(AddParkedCar(world, i, playerCars[i], TownPlan::carPlaces[i], offer.GetObject()));
         system.rccCars.push_back(AddDrivableCar(world, i, playerCars[i]));
     }

@@ -285,11 +285,13 @@ Text& AddMotorbikes(World& world) {
     system.Driver = world.scene.Add("Driver").SetActive(false);
     system.driverTemplate = MotorbikeRider(world.assets);
 
-    Button& offer = AddRideOffer(world, "EnterBike", Icon::Motorbike, "Ride");
-    system.enterBikeBtn = offer.GetObject();
     Object& siren = *controls.GetObject().FindChild("PoliceLightSwitch");
-    offer.OnClick([&system, &hook, &siren] { TakeBike(system, hook, siren); });
-    for (int i = 0; i < std::ssize(TownPlan::bikePlaces); ++i)
+    // A pill for each bike, in the same place, as for the cars.
+    for (int i = 0; i < std::ssize(TownPlan::bikePlaces); ++i) {
+        Button& offer = AddRideOffer(world, "EnterBike", Icon::Motorbike, "Ride");
+        offer.OnClick([&system, &hook, &siren] { TakeBike(system, hook, siren); });
+        if (i == 0) system.enterBikeBtn = offer.GetObject();
         system.AllBikes.push_back(AddMotorbike(world, i, TownPlan::bikePlaces[i], i == 1, offer.GetObject()));
+    }
     return controls.AddCounter("bikeCollected", Icon::Coin, Slot::Balance, "0 / 10");
 }
