@@ -1,5 +1,12 @@
 #include "gameplay/coins/coins_mission.h"
 #include "gameplay/world/systemmanager.h"
+#include "platform/core/scene.h"
+#include "platform/engine.h"
+#include "services/firebase_handler.h"
+#include "services/remote_setting.h"
+#include "vehicles/motorbike/bike_animation.h"
+#include "vehicles/motorbike/bike_camera.h"
+#include "vehicles/motorbike/bike_control.h"
 
 namespace {
 
@@ -20,7 +27,9 @@ void Systemmanager::StandBeside(const Object& vehicle) {
     Player->SetPose(vehicle.Position() + stepUp - 0.5f * vehicle.Right(), Yaw(vehicle.Angles().y));
 }
 
-void Systemmanager::OfferVehicleAd() {}
+void Systemmanager::OfferVehicleAd() {
+    if (RemoteSetting::instance->vehicleads) loadingads->SetActive(true);
+}
 
 void Systemmanager::EnterCar() {
     const Ref<Object> car = EntryOf(rccCars, currentCarIndex);
@@ -34,6 +43,7 @@ void Systemmanager::EnterCar() {
     carCamera->SetActive(true);
     carCanvas->SetActive(true);
     OfferVehicleAd();
+    SendEvent("Plombix_Entercar_");
 }
 
 void Systemmanager::ExitCar() {
@@ -51,8 +61,65 @@ void Systemmanager::ExitCar() {
     carCamera->SetActive(false);
     carCanvas->SetActive(false);
     currentCarIndex = -1;
+    SendEvent("Plombix_Exitcar_");
 }
 
-void Systemmanager::EnterBike() {}
+void Systemmanager::EnterBike() {
+    const Ref<Object> bike = EntryOf(AllBikes, currentBikeIndex);
+    // A second press while riding would make a second rider.
+    if (!bike || BikeRider) return;
 
-void Systemmanager::ExitBike() {}
+    Fade->SetActive(true);
+    Currentbike = bike;
+    ::BikeControl& control = *bike->Get<::BikeControl>();
+    Object& rider = GetScene().Spawn(driverTemplate, Driver->Position(), {}, bike);
+    rider.MoveTo(*control.playerpos);
+    BikeRider = &rider;
+    BikeControl->SetActive(true);
+    BikeCam->SetActive(true);
+
+    BikeCamera& camera = *BikeCam->Get<BikeCamera>();
+    camera.target = bike;
+    camera.BikerMan = BikeRider;
+    camera.SetEnabled(true);
+    control.player = BikeRider;
+    control.SetEnabled(true);
+    bike->Get<RigidBody>()->SetKinematic(false);
+
+    BikeAnimation& animation = *rider.Get<BikeAnimation>();
+    animation.myBike = bike;
+    animation.IKPoints = {.rightHand = control.rightHandIKPoint,
+                          .leftHand = control.leftHandIKPoint,
+                          .rightFoot = control.rightFootIKPoint,
+                          .leftFoot = control.leftFootIKPoint};
+    animation.eventPoint = control.eventPoint;
+    animation.crashSound = control.crashSound;
+    bike->SetActive(true);
+    rider.SetActive(true);
+
+    for (const Ref<Object>& part : {Player, PlayerCamera, CompleteUi, enterBikeBtn}) part->SetActive(false);
+    if (GetEngine().internetReachable) SendEvent("BikeGetting_");
+    OfferVehicleAd();
+}
+
+void Systemmanager::ExitBike() {
+    if (!Currentbike || !BikeRider) return;
+
+    CoinsMission::Instance->currentMissionCoins = 0;
+    Fade->SetActive(true);
+    Player->SetActive(true);
+    Object& bike = *Currentbike;
+    Player->SetPose(bike.Position() + Axis::right + stepUp, Yaw(bike.Angles().y));
+    Player->Get<RigidBody>()->interpolate = false;
+    CompleteUi->SetActive(true);
+    PlayerCamera->SetActive(true);
+    if (const Ref<BikeCamera> camera = BikeCam->Get<BikeCamera>()) camera->SetEnabled(false);
+    BikeCam->SetActive(false);
+    BikeControl->SetActive(false);
+    BikeRider->Destroy();
+    bike.Get<::BikeControl>()->SetEnabled(false);
+    bike.Get<RigidBody>()->SetKinematic(true);
+    BikeRider = {};
+    Currentbike = {};
+    SendEvent("Plombix_Exitbike_");
+}

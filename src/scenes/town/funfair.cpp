@@ -35,10 +35,14 @@ void LayOutGrounds(Scenery& scenery) {
     scenery.Tile({{36, -48}, {50, -40}}, 1.4f, blush, cream, 0.02f);
     scenery.AddPath({{28, 0, -21}, {35, 0, -24}, {44, 0, -27}, {50, 0, -33}, {46, 0, -38}, {38, 0, -38}, {30, 0, -41}},
                     3.2f);
-    // A picket fence all round, open at the gate.
+    // A picket fence all round, open at the gate, and stepping round the lay-by in its north-east corner.
     const auto [min, max] = funfair;
-    scenery.Run(Street::PicketFence, {min.x + 6, 0, max.y}, {max.x, 0, max.y});
-    scenery.Run(Street::PicketFence, {max.x, 0, max.y}, {max.x, 0, min.y});
+    const TownPlan::Plot& parking = TownPlan::parking;
+    const float notchX = parking.min.x - 0.6f, notchZ = parking.min.y - 0.6f;
+    scenery.Run(Street::PicketFence, {min.x + 6, 0, max.y}, {notchX, 0, max.y});
+    scenery.Run(Street::PicketFence, {notchX, 0, max.y}, {notchX, 0, notchZ});
+    scenery.Run(Street::PicketFence, {notchX, 0, notchZ}, {max.x, 0, notchZ});
+    scenery.Run(Street::PicketFence, {max.x, 0, notchZ}, {max.x, 0, min.y});
     scenery.Run(Street::PicketFence, {max.x, 0, min.y}, {min.x, 0, min.y});
     scenery.Run(Street::PicketFence, {min.x, 0, min.y}, {min.x, 0, max.y - 6});
     scenery.Place(Street::GardenArch(), At(gate, 45, 1.3f));
@@ -47,7 +51,7 @@ void LayOutGrounds(Scenery& scenery) {
         scenery.Place(Street::Lamp(), at);
     scenery.Place(Street::Bunting({38, 3.4f, -22}, {48, 3.4f, -30}), Transform{});
     scenery.Place(Street::Bunting({40, 3.4f, -37}, {31, 3.4f, -36}), Transform{});
-    for (const Vec3 at : {Vec3(60, 0, -18), Vec3(25.5f, 0, -30), Vec3(61, 0, -49), Vec3(45, 0, -49)})
+    for (const Vec3 at : {Vec3(59, 0, -28), Vec3(25.5f, 0, -30), Vec3(61, 0, -49), Vec3(45, 0, -49)})
         scenery.Place(Plants::RoundTree(at.x > 50 ? leaf : Lerp(blush, pink, 0.3f)), at, at.z * 13);
     for (int i = 0; i < 4; ++i)
         scenery.Place(Plants::FlowerBed(1, i % 2 ? coral : violet, white), Vec3(26.5f, 0, -23.5f - i * 3.2f));

@@ -51,9 +51,54 @@ Model Kerb(float length, Color color) {
     return kerb;
 }
 
+Model Ramp() {
+    constexpr float length = 6, width = 4, rise = 1.1f;
+    const float slope = glm::degrees(std::atan2(rise, length));
+    Model ramp;
+    ramp.body.Extrude({{-length / 2, 0}, {length / 2, 0}, {length / 2, rise}}, width, 0.06f)
+        .Turn(0, -90, 0)
+        .Paint(orange, 0.3f)
+        .Crease(0.75f);
+    for (int stripe = 0; stripe < 3; ++stripe)
+        ramp.body.Box({width + 0.02f, 0.02f, 0.5f})
+            .Turn(-slope, 0, 0)
+            .Move(0, rise * (0.25f + stripe * 0.25f) + 0.02f, length * (stripe * 0.25f - 0.25f))
+            .Paint(white);
+    ramp.AddSolid({0, rise / 2 - 0.02f, 0}, {width, 0.1f, glm::length(Vec2(length, rise))}, Euler(-slope, 0, 0));
+    ramp.AddSolid({0, rise / 2, length / 2 - 0.1f}, {width, rise, 0.2f});
+    return ramp;
+}
+
+void LayOutParking(Scenery& scenery) {
+    const Vec2 size = parking.Size();
+    scenery.Pave(Outline::RoundedRectangle(size, 1.2f, 3), parking.Centre(), stone, asphaltLayer - 1);
+    scenery.Pave(Outline::RoundedRectangle(size - 0.8f, 1, 3), parking.Centre(), road, asphaltLayer);
+    const Quat turned = Yaw(parkingHeading);
+    for (const Vec3 place : carPlaces)
+        for (const float side : {-1, 1})
+            PaintMark(scenery, {0.16f, 4.6f}, place + turned * Vec3(side * 1.45f, 0, 0), parkingHeading, white);
+    for (const Vec3 place : bikePlaces) PaintMark(scenery, {1.2f, 2.4f}, place, parkingHeading, butter.Shaded(0.95f));
+    PaintMark(scenery, {1, 2}, bicyclePlace, parkingHeading, mint.Shaded(0.95f));
+    scenery.AddSignpost(Vec3(parking.min.x - 1, 0, parking.Centre().z + 4), {{"Parking", 90}});
+    const Model ramp = Ramp();
+    for (const auto& [foot, heading] : ramps) scenery.Place(ramp, foot, heading);
+}
+
 }  // namespace
 
+std::vector<Vec3> RingRoadLane(float fromMiddle) {
+    std::vector<Vec3> lane = MiddleLine();
+    lane.pop_back();
+    std::vector<Vec3> shifted;
+    for (std::size_t i = 0; i < lane.size(); ++i) {
+        const Vec3 along = lane[(i + 1) % lane.size()] - lane[(i + lane.size() - 1) % lane.size()];
+        shifted.push_back(lane[i] + Yaw(Heading(along)) * Axis::right * fromMiddle);
+    }
+    return shifted;
+}
+
 void LayOutRingRoad(Scenery& scenery) {
+    LayOutParking(scenery);
     const std::vector<Vec3> middle = MiddleLine();
     scenery.PaveStrip(middle, ringRoadWidth + 2 * pavementWidth, stone, asphaltLayer - 1);
     scenery.PaveStrip(middle, ringRoadWidth, road, asphaltLayer);

@@ -13,6 +13,8 @@ void AddTown(World& world);
 
 void LayOutLand(Scenery& scenery);
 void LayOutRingRoad(Scenery& scenery);
+/// The ring road's middle line moved `fromMiddle` metres to the right of its anticlockwise way round, as a loop.
+std::vector<Vec3> RingRoadLane(float fromMiddle);
 void LayOutLanes(Scenery& scenery);
 /// Fills whatever ground is left, so it comes last.
 void PlantWildlife(Scenery& scenery);

@@ -28,6 +28,16 @@ inline constexpr Plot airfield{{-134, -72}, {-86, 60}};
 inline constexpr Vec2 ringRoadSize{144, 124};
 inline constexpr float ringRoadCorner = 26, ringRoadWidth = 9;
 
+/// A lay-by inside the ring road's east side, where the cars and motorbikes wait, each turned to drive out north-east.
+/// Places of vehicles that share an enter button lie far enough apart that the doll is never in two of their zones.
+inline constexpr Plot parking{{57.5f, -24}, {65, 9.5f}};
+inline constexpr float parkingHeading = 40;
+inline constexpr Vec3 carPlaces[] = {{61, 0, -18.5f}, {61, 0, -11}};
+inline constexpr Vec3 bikePlaces[] = {{60.5f, 0, -4.2f}, {60.5f, 0, 1.4f}};
+inline constexpr Vec3 bicyclePlace{61, 0, 6.9f};
+/// On the grass beyond the ring road's east side, the ways up run north and south.
+inline constexpr std::pair<Vec3, float> ramps[] = {{{87, 0, -20}, 0}, {{87, 0, 20}, 180}};
+
 /// How far the characters can walk.
 inline constexpr Plot walkable{{-62, -54}, {62, 54}};
 

@@ -105,6 +105,7 @@ void BuildGameplayScene(Scene& scene) {
     AddCatchStall(world);
     AddMissions(world);
     AddPanels(world);
+    world.system.loadingads = world.panels.LoadingAds;
     AddShop(world);
     AddPhoneAndItsPanels(world);
 }

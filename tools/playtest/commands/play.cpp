@@ -1,6 +1,8 @@
 // Commands that do what a player does.
 
 #include "playtest/commands/commands.h"
+#include "playtest/errors.h"
+#include "playtest/pilots/driving.h"
 #include "playtest/pilots/looking.h"
 #include "playtest/pilots/pilot.h"
 
@@ -73,6 +75,12 @@ Step Go(Words& words) {
     };
 }
 
+/// drive lap: once round the ring road in whatever the player drives
+Step Drive(Words& words) {
+    if (!words.Take("lap")) Fail("drive what? (drive lap)");
+    return [](Session& session) { DriveLap(session); };
+}
+
 Step Aim(Words& words) {
     return [name = words.Word()](Session& session) { AimAt(session, session.Find(name)); };
 }
@@ -81,5 +89,5 @@ Step Aim(Words& words) {
 
 CommandTable PlayCommands() {
     return {{"wait", Wait}, {"press", Press}, {"release", Release}, {"tap", Tap}, {"drag", Drag},
-            {"key", Key},   {"focus", Focus}, {"go", Go},           {"aim", Aim}};
+            {"key", Key},   {"focus", Focus}, {"go", Go},           {"aim", Aim}, {"drive", Drive}};
 }

@@ -17,6 +17,7 @@ struct Pilot {
 };
 
 extern const Pilot walkingPilot;
+extern const Pilot drivingPilot;
 
 /// Gets there with whichever pilot is in charge.
 void Travel(Session& session, const Destination& destination);

@@ -1,0 +1,147 @@
+#include "playtest/pilots/driving.h"
+
+#include <deque>
+
+#include "platform/physics/rigid_body.h"
+#include "playtest/errors.h"
+#include "playtest/pilots/pilot.h"
+#include "scenes/town/town.h"
+#include "vehicles/cars/camera_follow.h"
+#include "vehicles/motorbike/bike_camera.h"
+
+namespace {
+
+constexpr float patience = 240;              // seconds
+constexpr float reached = 5;                 // metres from a point that count as passing it
+constexpr float aimTolerance = 3;            // degrees off the way to the point that need no steering
+constexpr float lookAhead = 8;               // metres to the point steered for
+constexpr float cruise = 11, cornering = 6;  // metres a second
+constexpr float freeLane = -2.2f;            // metres from the middle line: the inner lane
+
+/// What the player drives or rides: what its camera follows.
+Ref<Object> Vehicle(Session& session) {
+    for (const Ref<CameraFollow>& follow : session.GetScene().FindAll<CameraFollow>())
+        if (follow->IsRunning() && follow->target) return follow->target;
+    for (const Ref<BikeCamera>& camera : session.GetScene().FindAll<BikeCamera>())
+        if (camera->IsRunning() && camera->target) return camera->target;
+    return {};
+}
+
+bool IsDriving(Session& session) { return static_cast<bool>(Vehicle(session)); }
+
+class Drive {
+public:
+    Drive(Session& session, std::vector<Vec3> points, float arrival)
+        : session(session), vehicle(Vehicle(session)), route(points.begin(), points.end()), arrival(arrival) {
+        if (!vehicle) Fail("nothing is being driven");
+        const auto pedals = session.FindAll("Pedal");
+        gas = std::ranges::any_of(pedals, [](const Ref<Object>& pedal) { return pedal->IsActive(); }) ? "Pedal" : "Gas";
+    }
+
+    void Run() {
+        if (!session.RunUntil([this] { return Advance(); }, patience))
+            Fail("the drive took too long: stopped at ({:.1f} {:.1f}), {} points to go", vehicle->Position().x,
+                 vehicle->Position().z, route.size());
+        Hold("SteerLeft", false);
+        Hold("SteerRight", false);
+        Hold(gas, false);
+        Hold("Brake", true);
+        session.RunUntil([this] { return Speed() < 0.3f; }, 8);
+        Hold("Brake", false);
+        session.RunFor(0.3f);
+    }
+
+private:
+    bool Advance() {
+        if (!vehicle || !vehicle->IsActive()) Fail("the vehicle is gone");
+        const Vec3 at = vehicle->Position(), ahead = Flat(vehicle->Forward());
+        // Points passed, or left just behind, are done with.
+        while (!route.empty()) {
+            const Vec3 to = Flat(route.front() - at);
+            const float near = route.size() > 1 ? reached : arrival;
+            if (glm::length(to) < near || (glm::length(to) < 12 && glm::dot(to, ahead) < 0 && route.size() > 1))
+                route.pop_front();
+            else
+                break;
+        }
+        if (route.empty()) return true;
+        const float turn = DeltaAngle(Heading(ahead), Heading(LookAhead(at) - at));
+        // The buttons only push the wheel fully over, so a gentle turn is a few frames of push in every ten.
+        // A bicycle answers its bars slowly, and is steered more gently.
+        const bool pedalled = gas == "Pedal";
+        const float fullTurn = pedalled ? 60 : 25;
+        const bool push = ++frames % 10 < std::lround(10 * std::clamp(std::abs(turn) / fullTurn, 0.0f, 1.0f));
+        Hold("SteerRight", push && turn > aimTolerance);
+        Hold("SteerLeft", push && turn < -aimTolerance);
+        const float bend = BendAhead(at, ahead);
+        const float top = pedalled ? 6 : cruise, slow = pedalled ? 4 : cornering;
+        const float wanted = bend > 35 ? slow : bend > 15 ? (slow + top) / 2 : top;
+        Hold(gas, Speed() < wanted);
+        Hold("Brake", Speed() > wanted + 2.5f);
+        return false;
+    }
+
+    /// The first point of the route some way ahead, to steer for.
+    Vec3 LookAhead(Vec3 at) const {
+        for (const Vec3 point : route)
+            if (glm::length(Flat(point - at)) > lookAhead) return point;
+        return route.back();
+    }
+    /// How far the route turns from the vehicle's heading over the next stretch, in degrees.
+    float BendAhead(Vec3 at, Vec3 ahead) const {
+        float most = 0;
+        for (const Vec3 point : route) {
+            if (glm::length(Flat(point - at)) > 28) break;
+            most = std::max(most, std::abs(DeltaAngle(Heading(ahead), Heading(point - at))));
+        }
+        return most;
+    }
+
+    float Speed() const {
+        const Ref<RigidBody> body = vehicle->Get<RigidBody>();
+        return body ? glm::dot(body->Velocity(), vehicle->Forward()) : 0;
+    }
+    void Hold(const std::string& name, bool down) {
+        if (down == session.hands.Holds(name)) return;
+        if (down)
+            session.hands.Press(name);
+        else
+            session.hands.Release(name);
+    }
+
+    Session& session;
+    Ref<Object> vehicle;
+    std::deque<Vec3> route;
+    std::string gas;
+    float arrival;  // metres from the last point
+    int frames = 0;
+};
+
+}  // namespace
+
+void DriveThrough(Session& session, std::vector<Vec3> points, float arrival) {
+    Drive(session, std::move(points), arrival).Run();
+}
+
+void DriveLap(Session& session) {
+    const Ref<Object> vehicle = Vehicle(session);
+    if (!vehicle) Fail("nothing is being driven");
+    const std::vector<Vec3> lane = RingRoadLane(freeLane);
+    // From the point of the lane nearest ahead, all the way round and back to it.
+    const Vec3 at = vehicle->Position();
+    std::size_t start = 0;
+    float best = infinity;
+    for (std::size_t i = 0; i < lane.size(); ++i) {
+        const Vec3 to = lane[i] - at;
+        const float cost = glm::length(Flat(to)) - 6 * glm::dot(Normalized(Flat(to)), Flat(vehicle->Forward()));
+        if (cost < best) best = cost, start = i;
+    }
+    std::vector<Vec3> points;
+    for (std::size_t i = 0; i <= lane.size(); ++i) points.push_back(lane[(start + i) % lane.size()]);
+    DriveThrough(session, points, reached);
+}
+
+const Pilot drivingPilot{IsDriving, [](Session& session, const Destination& destination) {
+                             DriveThrough(session, {CentreOf(*destination.object)},
+                                          destination.distance.value_or(0.6f));
+                         }};
