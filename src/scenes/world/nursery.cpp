@@ -25,7 +25,7 @@ constexpr float hungerReturns = 8;  // seconds after a meal, so that one bite of
 const Vec3 cribZone{5, 0, 6}, feedingZone{9.3f, 0, 3.8f};
 const Vec3 cribBed = crib + Vec3(0, 0.55f, 0);
 // Where the baby sits in the doll's arms, from the point that she holds things at: on her hip, against her front.
-const Vec3 inArms{0.24f, -0.3f, -0.2f};
+const Vec3 inArms{0.3f, -0.3f, -0.22f};
 // Round the rug, well away from the crib and the feeding table, so that no two zones ever overlap.
 const std::vector<Vec3> babyRoute = {{5.9f, 0, 1.6f}, {7.6f, 0, 1.8f}, {7.0f, 0, 4.3f}};
 
