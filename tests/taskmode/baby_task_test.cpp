@@ -148,6 +148,16 @@ TEST_F(BabyTaskTest, AWonLevelCannotBeLostAfterwards) {
     EXPECT_FALSE(On(manager->levelFailPanel));
 }
 
+TEST_F(BabyTaskTest, ALevelWhoseTimeRanOutCannotBeLostAsWell) {
+    BuildBabyLevel(4, 3, 1);
+    RunFor(1.1f);
+    AddAttacker(character->Position() + Vec3(3, 0, 0));
+    RunFor(5);
+    EXPECT_FALSE(detector->isDead);
+    EXPECT_TRUE(On(manager->TimeUpPanel));
+    EXPECT_FALSE(On(manager->levelFailPanel));
+}
+
 TEST_F(BabyTaskTest, SomethingOffTheEnemyLayersIsNoAttacker) {
     BuildBabyLevel(1, 3);
     AddAttacker({3.2f, 0, 0}, Layer::Character);
