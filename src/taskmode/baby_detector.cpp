@@ -14,7 +14,7 @@ void BabyDetector::OnStart() {
 
 void BabyDetector::OnTriggerEnter(Collider& other) {
     Object& enemy = other.GetObject();
-    if (!enemyLayer.Has(enemy.GetLayer()) || isDead) return;
+    if (!enemyLayer.Has(enemy.GetLayer()) || isDead || !LevelRuns()) return;
     attacker = enemy;
     attackerAnimator = enemy.Get<Animator>();
     if (attackerAnimator) attackerAnimator->Play("Kick");
@@ -37,8 +37,14 @@ Routine BabyDetector::DelayedKillBaby() {
     KillBaby();
 }
 
+// A level that was won, or whose time ran out, has ended: nobody can lose it any more.
+bool BabyDetector::LevelRuns() const {
+    const Ref<GameManager> manager = GameManager::Instance(GetScene());
+    return !manager || manager->IsCountingDown();
+}
+
 void BabyDetector::KillBaby() {
-    if (isDead) return;
+    if (isDead || !LevelRuns()) return;
     isDead = true;
     // The level is lost: the clock stops, so the controls stay off and time cannot run out as well.
     if (const Ref<GameManager> manager = GameManager::Instance(GetScene())) manager->timerPaused = true;

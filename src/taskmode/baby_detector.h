@@ -26,6 +26,7 @@ private:
     void OnFrame() override;
     void OnTriggerEnter(Collider& other) override;
 
+    bool LevelRuns() const;
     Routine DelayedKillBaby();
     Routine TaskFailed();
 };

@@ -4,6 +4,7 @@
 #include "gameplay/minigame/mini_game_controller.h"
 #include "gameplay/props/interactable.h"
 #include "gameplay/props/player_interaction.h"
+#include "platform/animation/animator.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -71,9 +72,25 @@ TEST_F(Nursery, FedFoodIsPutDownAndCannotBeTakenAgainBeforeItGoes) {
     EXPECT_FALSE(Baby().isFed);
 }
 
+TEST_F(Nursery, TheFedBabyHasItsMealInItsHighChairAndStaysThereSleepy) {
+    TakeFood("cheese");
+    StandAt("FeedZone");
+    Ui().feedButton->Get<Button>()->onClick.Raise();
+    RunFor(0.5f);
+    const Animator& animator = *Baby().Get<Animator>();
+    EXPECT_LT(glm::distance(Baby().GetObject().Position(), Named("HighChairSeat").Position()), 0.01f);
+    EXPECT_TRUE(animator.IsPlaying("Eat"));
+    EXPECT_FALSE(Baby().Get<WaypointPatrol>()->IsEnabled());
+    RunFor(4.5f);
+    EXPECT_TRUE(animator.IsPlaying("Sleepy"));
+    EXPECT_LT(glm::distance(Baby().GetObject().Position(), Named("HighChairSeat").Position()), 0.01f);
+    EXPECT_FALSE(Shown(Ui().pickupBabyButton)) << "the table keeps the zones apart";
+}
+
 TEST_F(Nursery, CarryingTheBabyToBedStopsItsWalkAndLaysItInTheCrib) {
     StandAt("Baby");
     ASSERT_TRUE(Shown(Ui().pickupBabyButton));
+    EXPECT_TRUE(Baby().Get<Animator>()->IsPlaying("ReachUp")) << "it stops and holds its arms out to her";
     Ui().pickupBabyButton->Get<Button>()->onClick.Raise();
     EXPECT_TRUE(Baby().isBeingHeld);
     EXPECT_FALSE(Baby().Get<WaypointPatrol>()->IsEnabled());

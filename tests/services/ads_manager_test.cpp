@@ -1,6 +1,9 @@
 #include "services/ads_manager.h"
 #include "platform/core/scene.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_rect.h"
 #include "services/services_test.h"
+#include "taskmode/game_manager.h"
 
 namespace {
 
@@ -183,6 +186,29 @@ TEST_F(AdsManagerTest, FailedInterstitialLoadsBackOffUpToAMinuteAndASuccessStart
     for (std::size_t i = 0; i < gaps.size(); ++i) EXPECT_NEAR(gaps[i], expected[i], 0.1) << i;
     Raise(AdFormat::Interstitial, Happening::Loaded, "inter");
     EXPECT_EQ(AdsManager::instance->interstitialRetryAttempt, 0);
+}
+
+TEST_F(AdsManagerTest, TheTaskModesMoreTimeButtonShowsAnInterstitialOnlyWhileAdsAreOn) {
+    Started();
+    GameManager* level = nullptr;
+    Build([&] {
+        level = &scene.Add("Level").Add<GameManager>();
+        level->timerPaused = true;
+        Object& timer = scene.Add("timerTxt");
+        timer.Add<UiRect>();
+        level->timerTxt = timer.Add<Text>();
+        level->tutorialPanel = scene.Add("tutorialPanel");
+    });
+    Raise(AdFormat::Interstitial, Happening::Loaded, "inter");
+    engine.Time().SetScale(0);
+    level->ShowAd();
+    EXPECT_EQ(engine.Time().Scale(), 1);
+    EXPECT_EQ(ads.Count("show interstitial inter"), 1);
+
+    Raise(AdFormat::Interstitial, Happening::Loaded, "inter");
+    Store().SetInt("RemoveAds", 1);
+    level->ShowAd();
+    EXPECT_EQ(ads.Count("show interstitial inter"), 1);
 }
 
 TEST_F(AdsManagerTest, AnInterstitialShowsOnceLoadedAndIsTrackedUnderItsOwnType) {

@@ -135,6 +135,29 @@ TEST_F(BabyTaskTest, AnAttackerEndsTheLevelAndStopsTheClock) {
     EXPECT_FALSE(On(manager->TimeUpPanel));
 }
 
+TEST_F(BabyTaskTest, AWonLevelCannotBeLostAfterwards) {
+    BuildBabyLevel(1, 3);
+    Visit(toys[0]->GetObject());
+    Visit(dropZone->GetObject());
+    ASSERT_TRUE(manager->timerPaused);
+    AddAttacker(character->Position() + Vec3(3, 0, 0));
+    RunFor(5);
+    EXPECT_FALSE(detector->isAttacking);
+    EXPECT_FALSE(detector->isDead);
+    EXPECT_TRUE(On(manager->levelCompletePanel));
+    EXPECT_FALSE(On(manager->levelFailPanel));
+}
+
+TEST_F(BabyTaskTest, ALevelWhoseTimeRanOutCannotBeLostAsWell) {
+    BuildBabyLevel(4, 3, 1);
+    RunFor(1.1f);
+    AddAttacker(character->Position() + Vec3(3, 0, 0));
+    RunFor(5);
+    EXPECT_FALSE(detector->isDead);
+    EXPECT_TRUE(On(manager->TimeUpPanel));
+    EXPECT_FALSE(On(manager->levelFailPanel));
+}
+
 TEST_F(BabyTaskTest, SomethingOffTheEnemyLayersIsNoAttacker) {
     BuildBabyLevel(1, 3);
     AddAttacker({3.2f, 0, 0}, Layer::Character);

@@ -47,6 +47,20 @@ Model Chair(Color paint) {
     return chair;
 }
 
+Model HighChair(Color paint) {
+    Model chair;
+    MeshBuilder& mesh = chair.detail;
+    for (const Vec2 corner : Outline::Rectangle({0.5f, 0.5f}))
+        mesh.Lathe({{0.04f, 0}, {0.03f, highChairSeat}}, 5).Move(corner.x, 0, corner.y).Paint(white).Crease();
+    mesh.Box({0.46f, 0.04f, 0.46f}, 0.02f).Move(0, 0.2f, 0).Paint(white);
+    mesh.Box({0.48f, 0.08f, 0.48f}, 0.04f).Move(0, highChairSeat - 0.04f, 0).Paint(paint);
+    mesh.Extrude(Outline::Heart(0.5f, 14), 0.06f).Move(0, highChairSeat + 0.22f, 0.22f).Paint(paint);
+    for (const float side : {-1, 1})
+        mesh.Box({0.05f, 0.05f, 0.36f}, 0.02f).Move(side * 0.22f, highChairSeat + 0.16f, 0).Paint(white);
+    chair.AddSolid({0, highChairSeat / 2, 0}, {0.5f, highChairSeat, 0.5f});
+    return chair;
+}
+
 Model KitchenCounter() {
     Model counter;
     MeshBuilder& mesh = counter.detail;

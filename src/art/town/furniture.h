@@ -8,6 +8,9 @@ inline constexpr float tableHeight = 0.7f;
 
 Model Table(Vec2 size, Color cloth);
 Model Chair(Color paint);
+inline constexpr float highChairSeat = 0.62f;
+/// A baby's tall chair, for sitting at a table; it faces -z.
+Model HighChair(Color paint);
 /// Kitchen cupboards with a sink and a cooker.
 Model KitchenCounter();
 Model Fridge();

@@ -127,6 +127,23 @@ MeshBuilder::Piece AddStripedCanopy(MeshBuilder& mesh, const std::vector<Vec2>& 
     });
 }
 
+Model GameStall(Color stripe) {
+    Model stall{.footprint = 2.2f};
+    MeshBuilder& mesh = stall.body;
+    mesh.Box({2.6f, 1, 0.8f}, 0.06f).Move(0, 0.5f, -0.3f).Paint(stripe).Crease();
+    mesh.Box({2.8f, 0.1f, 1}, 0.03f).Move(0, 1.05f, -0.3f).Paint(white);
+    for (const float x : {-1.25f, 1.25f}) mesh.Cylinder(0.06f, 2.7f, 8).Move(x, 0, -0.85f).Paint(white);
+    mesh.Box({2.5f, 1.2f, 0.08f}, 0.04f).Move(0, 1.75f, -0.9f).Paint(cream).Crease(0.9f);
+    mesh.Extrude(Outline::Heart(0.75f, 14), 0.06f).Move(0, 1.72f, -0.84f).Paint(cherry, 0.5f);
+    for (const float x : {-0.85f, 0.85f})
+        mesh.Extrude(Outline::Star(0.2f, 0.09f), 0.05f).Move(x, 1.9f, -0.84f).Paint(gold, 0.7f);
+    AddStripedCanopy(mesh, {{1.9f, 2.55f}, {1.9f, 2.75f}, {0, 3.2f}}, 12, stripe, white)
+        .Scale({1, 1, 0.55f})
+        .Move(0, 0, -0.3f);
+    stall.AddSolid({0, 0.5f, -0.3f}, {2.6f, 1, 0.8f});
+    return stall;
+}
+
 Model ParasolTable(Color stripe) {
     Model table;
     table.detail

@@ -12,6 +12,8 @@ Model Bunting(Vec3 from, Vec3 to);
 Model Fountain();
 /// A round table with two stools under a striped parasol.
 Model ParasolTable(Color stripe);
+/// A games booth under a striped roof: a counter, and a board with a heart to aim at. Its front faces +z.
+Model GameStall(Color stripe);
 Model Bandstand();
 /// A rose arch to walk through.
 Model GardenArch();

@@ -89,6 +89,8 @@ void BuildHideAndSeek(TaskLevelKit& kit) {
         RigidBody& body = child.Add<RigidBody>();
         body.SetKinematic();
         body.mass = 1;
+        // A kick sends a child skidding; its fall is the animator's, so the body stays upright.
+        body.frozenRotation = RigidBody::allAxes;
         AddFigure(child, Figure::Child, static_cast<int>(i)).SetController(TaskController(kit.assets, Figure::Child));
         NavAgent& agent = child.Add<NavAgent>();
         agent.speed = 1.6f;

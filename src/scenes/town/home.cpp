@@ -16,7 +16,8 @@ using namespace HomePlan;
 
 constexpr float wallHeight = 3.2f, halfWidth = 12, halfDepth = 8, halfHall = 2.5f;
 const Vec3 pantry{-11.4f, 0, -4}, sideTable{4.2f, 0, -6.8f};
-const Vec3 piano{11.3f, 0, -4.5f}, bathtub{-8, 0, 6.7f}, tent{9.8f, 0, 5.8f}, bookshelf{0, 0, 7.4f};
+constexpr float tentYaw = -143;
+const Vec3 piano{11.3f, 0, -4.5f}, bathtub{-8, 0, 6.7f}, tent{3.9f, 0, 1.4f}, bookshelf{0, 0, 7.4f};
 
 /// Papered differently on its left and right, as one walks from `from` to `to`.
 void AddWall(Model& house, Vec2 from, Vec2 to, Color left, Color right) {
@@ -110,11 +111,13 @@ void Furnish(Model& house) {
     put(Chair(blush), {-11.1f, 0, 5.4f}, -90);
     put(PottedPlant(), {-11.1f, 0, 7.1f});
 
-    put(Tent(), tent, 50);
+    // The tent's door looks into the room.
+    put(Tent(), tent, tentYaw);
     put(Crib(), crib);
-    put(Table({0.9f, 0.8f}, butter), feedingTable);
-    put(Chair(pink), feedingTable + Vec3(-0.95f, 0, 0), 90);
-    put(Bed(), {10.6f, 0, 1.5f}, 90);
+    put(Table({0.9f, 1.2f}, butter), feedingTable);
+    put(HighChair(pink), highChair, 90);
+    put(Bed(), {10.75f, 0, 7.05f}, 90);
+    put(PottedPlant(), {11.3f, 0, 0.7f});
     put(Rug({4, 4}, violet, blush), {6.5f, 0, 3.8f});
     put(Picture(blush, gold), {5, 2, 7.84f});
 
@@ -179,6 +182,6 @@ void PopulateHome(World& world) {
     AddToy(world, "ToyBlock", site.Point({6, 0.02f, 3.4f}), 20);
 
     AddMissionSpot(world, "Bathtub", top(bathtub), 2);
-    AddMissionSpot(world, "Hideout", site.Point(tent + Vec3(-0.9f, 1.3f, -0.8f)), 1.4f);
+    AddMissionSpot(world, "Hideout", site.Point(tent + Yaw(tentYaw) * Vec3(0, 1.3f, -1.2f)), 1.4f);
     AddGreeting(AddMissionSpot(world, "NoiseTrigger", top(piano, -0.4f) + Axis::up * 0.6f, 1.6f), Sound::Piano);
 }

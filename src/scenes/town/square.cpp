@@ -56,8 +56,8 @@ void LayOutSquare(Scenery& scenery) {
     scenery.AddSignpost({-5, 0, -10.5f}, {{"Park", 160}, {"Funfair", 110}, {"Airfield", 245}});
     scenery.Place(Street::Postbox(), {-4, 0, 14}, -10);
     // The catch game's stall.
-    scenery.Place(Street::ParasolTable(cherry), {-9.5f, 0, 1}, 90);
-    scenery.AddSignpost({-8.3f, 0, -0.9f}, {{"Catch game", 290}});
+    scenery.Place(Street::GameStall(cherry), {-9.5f, 0, 1}, 90);
+    scenery.AddSignpost({-8.2f, 0, 3.1f}, {{"Catch game", 250}});
 }
 
 void PopulateSquare(World& world) {

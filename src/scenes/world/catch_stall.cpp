@@ -33,13 +33,15 @@ private:
 };
 
 void AddBoard(World& world, MiniGameController& game) {
-    const Screen panel = world.hud.AddCard("miniGamePanel", Middle(0, 20, 900, 440), Palette::butter);
+    // The marker wanders over the board's middle, so that all of it stays on the card drawn about it.
+    const Screen panel = world.hud.AddGroup("miniGamePanel", Middle(0, 20, 780, 300));
+    panel.AddCard("Board", Middle(0, 0, 900, 440), Palette::butter);
     game.miniGamePanel = panel;
     game.targetArea = panel.AddIcon("targetArea", Icon::Heart, Middle(0, 0, 130));
     game.targetArea->color = Palette::white.WithAlpha(0.75f);
     game.movingObject = panel.AddIcon("movingObject", Icon::Star, Middle(-250, 120, 110));
-    game.timerText = panel.AddLabel("timerText", "", Middle(-300, -215, 260, 70), Type::Body(42));
-    game.scoreText = panel.AddLabel("scoreText", "", Middle(280, -215, 300, 70), Type::Body(42));
+    game.timerText = panel.AddLabel("timerText", "", Middle(-290, -170, 260, 70), Type::Body(42));
+    game.scoreText = panel.AddLabel("scoreText", "", Middle(270, -170, 300, 70), Type::Body(42));
     game.catchButton = world.walker.AddPill("TryCatch", Icon::Hand, "Catch!", Slot::Prompt, Palette::orange)
                            .OnClick(game, &MiniGameController::TryCatch);
     game.catchButton->GetObject().SetActive(false);

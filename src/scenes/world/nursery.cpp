@@ -20,16 +20,19 @@ using namespace HomePlan;
 
 namespace {
 
-constexpr float zoneRadius = 1;
+constexpr float zoneRadius = 1, feedingZoneRadius = 0.6f;
 constexpr float hungerReturns = 8;  // seconds after a meal, so that one bite of the wrong thing spoils nothing
-const Vec3 cribZone{5, 0, 6}, feedingZone{10.4f, 0, 3.8f};
+const Vec3 cribZone{5, 0, 6}, feedingZone{9.3f, 0, 3.8f};
 const Vec3 cribBed = crib + Vec3(0, 0.55f, 0);
+// Where the baby sits in the doll's arms, from the point that she holds things at: on her hip, against her front.
+const Vec3 inArms{0.3f, -0.3f, -0.22f};
 // Round the rug, well away from the crib and the feeding table, so that no two zones ever overlap.
-const std::vector<Vec3> babyRoute = {{4.2f, 0, 1.6f}, {7.8f, 0, 2.2f}, {7.2f, 0, 4.6f}};
+const std::vector<Vec3> babyRoute = {{5.9f, 0, 1.6f}, {7.6f, 0, 1.8f}, {7.0f, 0, 4.3f}};
 
-Object& AddZone(Object& parent, const std::string& name, Vec3 at, InteractionType type, BabyController& baby) {
+Object& AddZone(Object& parent, const std::string& name, Vec3 at, InteractionType type, BabyController& baby,
+                float radius = zoneRadius) {
     Object& zone = parent.AddChild(name, at).SetLayer(Layer::Zone);
-    zone.Add<Collider>(Shape::Sphere(zoneRadius), Axis::up * 0.5f).SetTrigger();
+    zone.Add<Collider>(Shape::Sphere(radius), Axis::up * 0.5f).SetTrigger();
     InteractionTrigger& trigger = zone.Add<InteractionTrigger>();
     trigger.interactionType = type;
     trigger.babyRef = baby;
@@ -50,6 +53,69 @@ private:
     float sinceMeal = 0;
 };
 
+/// The baby's manners: it sits up and holds its arms out when the doll comes near, and has its meals in its high
+/// chair, where it stays, full and sleepy, until it is carried off.
+class Toddler : public Component {
+public:
+    Ref<Object> seat;
+
+    void Seat() {
+        if (Get<BabyController>()->isBeingHeld) return;
+        Get<NavAgent>()->SetEnabled(false);
+        Get<WaypointPatrol>()->SetEnabled(false);
+        GetObject().MoveTo(*seat);
+        // It sits still at once, rather than being seen to glide to its chair.
+        Get<Animator>()->SetFloat(groundSpeedParameter, 0);
+        seated = true;
+    }
+    void Carried() { seated = wantsUp = false; }
+
+    void DollCame() {
+        if (!Awake()) return;
+        wantsUp = true;
+        if (!Walking()) return;
+        Get<WaypointPatrol>()->SetEnabled(false);
+        Get<NavAgent>()->SetDestination(GetObject().Position());
+    }
+    void DollLeft() {
+        if (!std::exchange(wantsUp, false) || !Awake()) return;
+        if (seated) {
+            Get<Animator>()->Play("Sleepy");
+        } else {
+            // Off again, to the next point of its walk.
+            Get<WaypointPatrol>()->SetEnabled(true);
+            Get<Animator>()->Play("walk");
+        }
+    }
+
+private:
+    // Once it has come to a stop, so that its walk does not take over again.
+    void OnFrame() override {
+        Animator& animator = *Get<Animator>();
+        if (wantsUp && Awake() && !animator.IsPlaying("ReachUp") && animator.GetFloat(groundSpeedParameter) < 0.2f)
+            animator.Play("ReachUp");
+    }
+    bool Walking() const { return Get<NavAgent>()->IsEnabled(); }
+    /// Neither carried nor put to bed.
+    bool Awake() const { return !Get<BabyController>()->isBeingHeld && (seated || Walking()); }
+
+    bool seated = false, wantsUp = false;
+};
+
+/// Tells the baby when the doll is within reach.
+class WithinReach : public Component {
+public:
+    Ref<Toddler> baby;
+
+private:
+    void OnTriggerEnter(Collider& other) override {
+        if (other.HasTag("Player")) baby->DollCame();
+    }
+    void OnTriggerLeave(Collider& other) override {
+        if (other.HasTag("Player")) baby->DollLeft();
+    }
+};
+
 BabyController& AddBaby(World& world) {
     Object& baby = world.town.AddChild("Baby", site * At(babyRoute[0], 90)).SetLayer(Layer::Character);
     Animator& animator = AddFigure(baby, Figure::Baby, 2);
@@ -63,6 +129,8 @@ BabyController& AddBaby(World& world) {
     BabyController& controller = baby.Add<BabyController>();
     controller.animator = animator;
     baby.Add<Appetite>();
+    baby.Add<Toddler>().seat =
+        world.town.AddChild("HighChairSeat", site * At(highChair + Axis::up * Furniture::highChairSeat, -90));
     return controller;
 }
 
@@ -90,14 +158,20 @@ void AddButtons(World& world, BabyController& baby, MissionManager& chain) {
                         .OnClick([&hands, &baby, &chain] {
                             const bool wasFed = baby.isFed;
                             hands.OnFeedPressed();
-                            if (!wasFed && baby.isFed) chain.FeedBaby();
+                            if (wasFed || !baby.isFed) return;
+                            // The baby has its meal at its table, facing the doll.
+                            baby.Get<Toddler>()->Seat();
+                            chain.FeedBaby();
                         })
                         .GetObject();
     ui.pickupBabyButton = offer("pickupBabyButton", Icon::Baby, Palette::pink)
                               .OnClick(hands, &PlayerInteraction::OnPickupBabyPressed)
                               .OnClick([&baby] {
+                                  if (!baby.isBeingHeld) return;
                                   // In her arms the baby is no obstacle to her.
-                                  if (baby.isBeingHeld) baby.Get<Collider>()->SetEnabled(false);
+                                  baby.Get<Collider>()->SetEnabled(false);
+                                  baby.GetObject().SetLocalPosition(inArms);
+                                  baby.Get<Toddler>()->Carried();
                               })
                               .GetObject();
     ui.putBabyToSleepButton = offer("putBabyToSleepButton", Icon::Moon, Palette::violet)
@@ -158,12 +232,13 @@ void AddNursery(World& world) {
     Object& pickup = AddZone(baby.GetObject(), "BabyPickupZone", {}, InteractionType::BabyPickup, baby);
     pickup.Add<PlayerZone>().entered.Add(
         [&missions = world.missions, &baby] { missions.MissionCheck(baby.GetObject()); });
+    pickup.Add<WithinReach>().baby = baby.Get<Toddler>();
     AddZone(world.town, "CribZone", site.Point(cribZone), InteractionType::CribSleep, baby);
-    AddZone(world.town, "FeedZone", site.Point(feedingZone), InteractionType::BabyFeed, baby);
+    AddZone(world.town, "FeedZone", site.Point(feedingZone), InteractionType::BabyFeed, baby, feedingZoneRadius);
 
     world.system.Player->Add<PlayerTrigger>();
     world.system.Player->Get<PlayerInteraction>()->foodDropPoint =
-        world.town.AddChild("foodDropPoint", site.Point(feedingTable + Vec3(0, 0.75f, 0)));
+        world.town.AddChild("foodDropPoint", site.Point(feedingTable + Vec3(0.2f, 0.8f, 0)));
 
     MissionManager& chain = world.scene.Add("MissionManager").Add<MissionManager>();
     AddButtons(world, baby, chain);

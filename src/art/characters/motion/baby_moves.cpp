@@ -42,8 +42,18 @@ void SleepPose(Pose& pose, float t) {
     ShutEyes(pose);
 }
 
+void ReachUpPose(Pose& pose, float t) {
+    const float wiggle = Wave(t, 2);
+    SitDown(pose);
+    for (const Side side : bothSides) SetLeg(pose, side, 70, 35 + 8 * Wave(t, 2, side * 0.25f), 18);
+    pose.Turn(Bone::Spine, -6);
+    pose.Turn(Bone::Head, -14 + 3 * wiggle, 0, 6 * Wave(t));
+    SetArms(pose, {.forward = 150 + 8 * wiggle, .out = 12, .elbow = 25});
+}
+
 }  // namespace
 
+Clip BabyMove::ReachUp() { return {.length = 1.2f, .pose = ReachUpPose}; }
 Clip BabyMove::Eat() { return {.length = 1.35f, .pose = EatPose}; }
 Clip BabyMove::Yawn() { return {.length = 4.5f, .pose = YawnPose}; }
 Clip BabyMove::Sleep() { return {.length = 3, .pose = SleepPose}; }

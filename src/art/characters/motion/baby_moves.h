@@ -8,5 +8,7 @@ namespace BabyMove {
 Clip Eat();
 Clip Yawn();
 Clip Sleep();
+/// Sitting with both arms up, to be picked up.
+Clip ReachUp();
 
 }  // namespace BabyMove

@@ -71,8 +71,10 @@ AnimatorController MakeBabyController(const Physique& physique, const GaitStyle&
     AnimatorController controller;
     StateMachine& body = controller.body;
     body.AddBlend("walk", groundSpeedParameter, GaitsByGroundSpeed(physique, style)).FadeIn(0.3f);
-    OnTheSpot(body.Add("Eat", BabyMove::Eat())).To("walk", {Played(mealTime)});
+    // A full tummy makes a baby sleepy.
+    OnTheSpot(body.Add("Eat", BabyMove::Eat())).To("Sleepy", {Played(mealTime)});
     OnTheSpot(body.Add("Sleepy", BabyMove::Yawn()));
+    OnTheSpot(body.Add("ReachUp", BabyMove::ReachUp())).FadeIn(0.2f);
     body.Add("Sleep", BabyMove::Sleep()).FadeIn(0.5f);
 
     body.FromAny("walk", {Triggered("Walk")});
