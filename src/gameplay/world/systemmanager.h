@@ -79,6 +79,13 @@ public:
     void EnterBike();
     void ExitBike();
 
+    // Flying (systemmanager_flying.cpp)
+
+    std::vector<Ref<Object>> dummyFly, realFly;  // each flying vehicle parked, and the same one to fly
+
+    void GetFly();
+    void ExitFly();
+
     // What every vehicle does
 
     /// Hides the doll, her camera and her HUD behind the fade, or brings them back.

@@ -1,5 +1,6 @@
 #include "gameplay/coins/coins_mission.h"
 #include "gameplay/world/systemmanager.h"
+#include "services/remote_setting.h"
 
 namespace {
 
@@ -20,7 +21,9 @@ void Systemmanager::StandBeside(const Object& vehicle) {
     Player->SetPose(vehicle.Position() + stepUp - 0.5f * vehicle.Right(), Yaw(vehicle.Angles().y));
 }
 
-void Systemmanager::OfferVehicleAd() {}
+void Systemmanager::OfferVehicleAd() {
+    if (RemoteSetting::instance->vehicleads && loadingads) loadingads->SetActive(true);
+}
 
 void Systemmanager::EnterCar() {
     const Ref<Object> car = EntryOf(rccCars, currentCarIndex);

@@ -7,7 +7,7 @@ const Scenery::Baked& TownScenery(Assets& assets) {
     return *assets.Get("town", [&assets] {
         Scenery scenery(assets);
         for (const auto layOut : {LayOutLand, LayOutRingRoad, LayOutLanes, LayOutSquare, LayOutHome, LayOutCafe,
-                                  LayOutClinic, LayOutPark, PlantWildlife})
+                                  LayOutClinic, LayOutPark, LayOutAirfield, PlantWildlife})
             layOut(scenery);
         return scenery.Bake();
     });
@@ -17,6 +17,7 @@ void AddTown(World& world) {
     TownScenery(world.assets).AddTo(world.scene);
     const auto [min, max] = TownPlan::walkable;
     world.town.Add<NavArea>("town", Bounds{{min.x, -1, min.y}, {max.x, 3, max.y}});
-    for (const auto populate : {PopulateSquare, PopulateCafe, PopulateClinic, PopulatePark, PopulateHome})
+    for (const auto populate :
+         {PopulateSquare, PopulateCafe, PopulateClinic, PopulatePark, PopulateHome, PopulateRange})
         populate(world);
 }

@@ -31,3 +31,7 @@ void PopulateClinic(World& world);
 
 void LayOutPark(Scenery& scenery);
 void PopulatePark(World& world);
+
+void LayOutAirfield(Scenery& scenery);
+/// The range lies out at sea, beyond the reach of its turrets from the town.
+void PopulateRange(World& world);

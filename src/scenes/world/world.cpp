@@ -8,6 +8,7 @@
 #include "gameplay/world/systemmanager.h"
 #include "platform/engine.h"
 #include "scenes/town/town.h"
+#include "scenes/vehicles/flying.h"
 #include "scenes/vehicles/ground_vehicles.h"
 
 namespace {
@@ -99,6 +100,7 @@ void BuildGameplayScene(Scene& scene) {
     AddCaughtCutscene(world);
     AddTown(world);
     AddGroundVehicles(world);
+    AddFlyingVehicles(world);
     AddMissions(world);
     AddPanels(world);
     AddShop(world);
