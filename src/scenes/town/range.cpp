@@ -4,6 +4,7 @@
 #include "aircraft/hud/radar_system.h"
 #include "art/aircraft/planes.h"
 #include "art/mesh_builder.h"
+#include "art/town/plants.h"
 #include "platform/audio/audio_source.h"
 #include "platform/graphics/mesh_renderer.h"
 #include "platform/navigation/nav_agent.h"
@@ -20,7 +21,7 @@ namespace {
 
 /// Far enough out at sea that no turret reaches the town.
 constexpr Vec3 rangeCentre{235, 0, -215};
-constexpr float islandRadius = 95, turretReach = 110;
+constexpr float islandRadius = 80, turretReach = 110;
 
 /// Turns and bobs, so that it catches the eye from the air.
 class Hover : public Component {
@@ -72,12 +73,13 @@ Object& AddBody(Object& parent, const std::string& name, const MeshPtr& mesh, Ve
 void AddTurret(World& world, Object& range, Vec3 at, float heading, const std::vector<Vec3>& patrol) {
     Assets& assets = world.assets;
     Object& turret = range.AddChild("Turret", At(at, heading)).SetTag("Enemy").SetLayer(Layer::Enemy);
+    turret.SetLocalScale(Vec3(1.6f));  // to be seen from the air
     turret.Add<RigidBody>().SetKinematic();
     EnemyAI& enemy = turret.Add<EnemyAI>();
     enemy.MainCollider = turret.Add<Collider>(Shape::Box({3.4f, 2.4f, 3.4f}), Axis::up * 1.2f);
     enemy.Range = turretReach;
     enemy.Firing_Interval = 4;
-    enemy.Accuracy = 6;
+    enemy.Accuracy = 2;  // a near miss more often than not
 
     const auto piece = [&](const std::string& name, const MeshPtr& mesh, Vec3 offset, Vec3 size) -> Object& {
         Object& part = AddBody(turret, name, mesh, offset, size, Layer::Enemy);
@@ -147,11 +149,25 @@ void AddTower(Object& range, Vec3 at, int height) {
     }
 }
 
+/// Palms of a sort, bushes and flowers round the edge, where nothing is in the way.
+void Plant(Object& range) {
+    static constexpr Model (*kinds[])() = {[] { return Plants::RoundTree(Palette::leaf); }, Plants::Pine,
+                                           [] { return Plants::Bush(Palette::leaf, Palette::pink); },
+                                           [] { return Plants::RoundTree(Palette::lime); }};
+    static constexpr const char* names[] = {"RangeTree", "RangePine", "RangeBush", "RangeLimeTree"};
+    for (int i = 0; i < 22; ++i) {
+        const float angle = i * 360.0f / 22 + 7 * Sin(i * 77.0f), reach = islandRadius - 15 - 5 * (i % 3);
+        const int kind = (i * 7) % 4;
+        AddModelObject(range, names[kind], kinds[kind], At(Yaw(angle) * Vec3(0, 0, reach), angle * 3));
+    }
+}
+
 }  // namespace
 
 void PopulateRange(World& world) {
     Object& range = world.scene.Add("Range", rangeCentre);
     AddIsland(range);
+    Plant(range);
     range.Add<NavArea>("range", Bounds{rangeCentre + Vec3(-70, -1, -70), rangeCentre + Vec3(70, 4, 70)}, 1.5f);
 
     AddTurret(world, range, {0, 0, 0}, 0, {});
@@ -166,8 +182,8 @@ void PopulateRange(World& world) {
 
     AddRock(range, 0, {-20, 0, -12}, 20);
     AddRock(range, 1, {18, 0, 16}, 110);
-    AddRock(range, 2, {-60, 0, 40}, 60);
-    AddRock(range, 1, {60, 0, -52}, 200);
+    AddRock(range, 2, {-50, 0, 34}, 60);
+    AddRock(range, 1, {48, 0, -44}, 200);
 
     AddTower(range, {-14, 0, 30}, 4);
     AddTower(range, {-10, 0, 33}, 3);

@@ -41,13 +41,13 @@ struct PlaneSpec {
 
 // Top speed, health, machine gun damage and rounds, missile damage and count, fuel.
 const PlaneSpec planes[] = {
-    {"AirPlane", PlaneLook::Airliner, {PlaneType::AirPlane, 60, 240, 10, 200, 60, 8, 500, true}, -127, 24},
-    {"PaperPlane", PlaneLook::Paper, {PlaneType::PaperPlane, 40, 60, 10, 150, 50, 6, 200, false}, -117.5f, 11},
-    {"Plane_Old_1920s", PlaneLook::Biplane, {PlaneType::Plane_Old_1920s, 50, 100, 12, 200, 60, 8, 260, true}, -109, 14},
-    {"Plane_1940s", PlaneLook::Fighter, {PlaneType::Plane_1940s, 70, 140, 15, 300, 70, 10, 320, true}, -99, 15},
+    {"AirPlane", PlaneLook::Airliner, {PlaneType::AirPlane, 60, 240, 10, 200, 60, 8, 700, true}, -127, 24},
+    {"PaperPlane", PlaneLook::Paper, {PlaneType::PaperPlane, 40, 100, 10, 150, 50, 6, 400, false}, -117.5f, 11},
+    {"Plane_Old_1920s", PlaneLook::Biplane, {PlaneType::Plane_Old_1920s, 50, 100, 12, 200, 60, 8, 500, true}, -109, 14},
+    {"Plane_1940s", PlaneLook::Fighter, {PlaneType::Plane_1940s, 70, 140, 15, 300, 70, 10, 700, true}, -99, 15},
     {"ModernJetAircraft",
      PlaneLook::Jet,
-     {PlaneType::ModernJetAircraft, 100, 160, 18, 300, 90, 14, 400, true},
+     {PlaneType::ModernJetAircraft, 100, 220, 18, 300, 90, 14, 900, true},
      -90,
      17},
 };
@@ -333,7 +333,10 @@ Object& AddRig(World& world, const PlaneSpec& spec, int index, Object& cheer) {
 
     GameCanvas& hud = AddFlightHud(world, spec.name, body, radar);
     rig.Add<ShowsWith>().other = hud.GetObject();
-    manager.EventToInvokeWhenAllEnemiesDestroyed.Add([&cheer] { cheer.SetActive(true); });
+    manager.EventToInvokeWhenAllEnemiesDestroyed.Add([&cheer] {
+        cheer.GetScene().GetEngine().Log().Info("The range is clear");
+        cheer.SetActive(true);
+    });
     WayBack& wayBack = rig.Add<WayBack>();
     wayBack.flyIndex = index;
     wayBack.landDoll = [&system = world.system] { LandSafely(*system.Player); };

@@ -70,6 +70,7 @@ Template MissileTemplate(Assets& assets, bool enemy) {
                                   MissileScript& missile = shot.Add<MissileScript>();
                                   missile.collider = collider;
                                   missile.isEnemyMissile = enemy;
+                                  if (enemy) missile.DamagePower = 15;  // a plane takes a good many
                                   missile.explosionPrefab = Burst("MissileBlast", Effect::Explosion,
                                                                   enemy ? 0.8f : 1.2f, Sound::Explosion, 2.5f);
                                   Object& trail = shot.AddChild("Trail", Vec3(0, 0, -0.5f));
