@@ -34,6 +34,8 @@ MeshPtr TurretBaseMesh(Assets& assets);
 MeshPtr TurretLauncherMesh(Assets& assets);
 /// Bits that a turret falls apart into.
 MeshPtr TurretPieceMesh(Assets& assets, int kind);
+/// The light on a live turret's mast.
+MeshPtr BeaconMesh(Assets& assets);
 MeshPtr MissileMesh(Assets& assets, bool enemy);
 MeshPtr BulletMesh(Assets& assets);
 /// Floating crates: fuel, machine-gun rounds, missiles.

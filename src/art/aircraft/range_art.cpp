@@ -41,6 +41,12 @@ void TurretLauncher(MeshBuilder& mesh) {
     }
 }
 
+void Beacon(MeshBuilder& mesh) {
+    mesh.Cylinder(0.05f, 0.9f, 5).Paint(steel);
+    mesh.Sphere(0.22f, 8).Move(0, 1.0f, 0).Paint(gold, 1);
+    mesh.Torus(0.3f, 0.05f, 10, 4).Move(0, 1.0f, 0).Paint(cherry);
+}
+
 void Shard(MeshBuilder& mesh) { mesh.Box({0.7f, 0.4f, 0.6f}, 0.1f).Paint(Lerp(cherry, cocoa, 0.25f)); }
 void Cog(MeshBuilder& mesh) { mesh.Extrude(Outline::Star(0.4f, 0.3f, 8), 0.15f, 0.03f).Paint(gold, 0.6f); }
 void Tube(MeshBuilder& mesh) { mesh.Cylinder(0.2f, 1.0f, 8, 0.04f).Move(0, -0.5f, 0).Paint(steel, 0.7f); }
@@ -107,6 +113,8 @@ MeshPtr TurretPieceMesh(Assets& assets, int kind) {
     static constexpr void (*pieces[])(MeshBuilder&) = {Shard, Cog, Tube};
     return Made(assets, "turret piece " + std::to_string(kind % 3), pieces[kind % 3]);
 }
+
+MeshPtr BeaconMesh(Assets& assets) { return Made(assets, "turret beacon", Beacon); }
 
 MeshPtr MissileMesh(Assets& assets, bool enemy) {
     return enemy ? Made(assets, "enemy missile", EnemyMissile) : Made(assets, "missile", PlayerMissile);

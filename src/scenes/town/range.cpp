@@ -23,6 +23,14 @@ namespace {
 constexpr Vec3 rangeCentre{235, 0, -215};
 constexpr float islandRadius = 80, turretReach = 110;
 
+struct RockPlace {
+    int kind;
+    Vec3 at;
+    float yaw;
+};
+constexpr RockPlace rocks[] = {
+    {0, {-20, 0, -12}, 20}, {1, {18, 0, 16}, 110}, {2, {-50, 0, 34}, 60}, {1, {48, 0, -44}, 200}};
+
 /// Turns and bobs, so that it catches the eye from the air.
 class Hover : public Component {
     void OnCreate() override { rest = GetObject().LocalPosition(); }
@@ -35,9 +43,27 @@ class Hover : public Component {
     Vec3 rest;
 };
 
+/// Trees round the edge, where nothing is in the way.
+void Plant(MeshBuilder& mesh) {
+    static constexpr Model (*kinds[])() = {[] { return Plants::RoundTree(Palette::leaf); }, Plants::Pine,
+                                           [] { return Plants::Bush(Palette::leaf, Palette::pink); },
+                                           [] { return Plants::RoundTree(Palette::lime); }};
+    constexpr int count = 14;
+    for (int i = 0; i < count; ++i) {
+        const float angle = i * 360.0f / count + 9 * Sin(i * 77.0f), reach = islandRadius - 14 - 6 * (i % 3);
+        const Model tree = kinds[(i * 7) % 4]();
+        const Transform pose = At(Yaw(angle) * Vec3(0, 0, reach), angle * 3);
+        mesh.Add(tree.body).Place(pose);
+        mesh.Add(tree.detail).Place(pose);
+    }
+}
+
+/// The island with all that stands still on it, in one piece.
 MeshPtr IslandMesh(Assets& assets) {
-    return assets.Get("range island", [] {
+    return assets.Get("range island", [&assets] {
         MeshBuilder mesh;
+        Plant(mesh);
+        for (const RockPlace& rock : rocks) mesh.Add(*RockMesh(assets, rock.kind)).Place(At(rock.at, rock.yaw));
         mesh.Lathe({{islandRadius + 6, -2.5f}, {islandRadius - 4, -0.5f}, {islandRadius - 12, -0.02f}, {0, -0.02f}}, 40)
             .Each([](Vertex& vertex) {
                 const float out = glm::length(Vec2(vertex.position.x, vertex.position.z));
@@ -76,7 +102,7 @@ void AddTurret(World& world, Object& range, Vec3 at, float heading, const std::v
     turret.SetLocalScale(Vec3(1.6f));  // to be seen from the air
     turret.Add<RigidBody>().SetKinematic();
     EnemyAI& enemy = turret.Add<EnemyAI>();
-    enemy.MainCollider = turret.Add<Collider>(Shape::Box({3.4f, 2.4f, 3.4f}), Axis::up * 1.2f);
+    enemy.MainCollider = turret.Add<Collider>(Shape::Box({3.4f, 2.4f, 3.4f}), Axis::up * 1.25f);  // clear of the ground
     enemy.Range = turretReach;
     enemy.Firing_Interval = 4;
     enemy.Accuracy = 2;  // a near miss more often than not
@@ -92,12 +118,10 @@ void AddTurret(World& world, Object& range, Vec3 at, float heading, const std::v
     Object& launcher = piece("MissileLauncher", TurretLauncherMesh(assets), {0, 2.0f, 0}, {2, 1.2f, 1.6f});
     enemy.MissileLauncher = launcher;
     enemy.Firing_Point = launcher.AddChild("Firing_Point", {0, 0.1f, 1.4f});
-    for (int i = 0; i < 3; ++i)
-        piece("Piece", TurretPieceMesh(assets, i), Yaw(120.0f * i) * Vec3(1.3f, 1.5f, 0), Vec3(0.6f));
+    piece("Piece", TurretPieceMesh(assets, 1), {1.3f, 1.5f, 0}, Vec3(0.6f));
 
-    Object& marker = turret.AddChild("SpritePointer", Axis::up * 0.05f);
-    marker.SetLocalScale(Vec3(2.2f));
-    AddEffect(marker, Effect::SparkleMarker);
+    Object& marker = turret.AddChild("SpritePointer", Axis::up * 3.1f);
+    marker.Add<MeshRenderer>(BeaconMesh(assets)).castsShadow = false;
     enemy.SpritePointer = marker;
     enemy.EnemyMissile = MissileTemplate(assets, true);
     turret.Add<RadarItem>().TargetType = RadarTargetType::Enemy;
@@ -128,10 +152,9 @@ void AddPickup(Object& range, CollactableType type, int amount, Vec3 at) {
     crate.Add<Hover>();
 }
 
+/// Drawn with the island.
 void AddRock(Object& range, int kind, Vec3 at, float yaw) {
     Object& rock = range.AddChild("Rock", At(at, yaw)).SetTag("Ground");
-    MeshRenderer& renderer = rock.Add<MeshRenderer>(RockMesh(range.GetScene().GetAssets(), kind));
-    renderer.blobRadius = 3;
     rock.Add<Collider>(Shape::Box({6.0f + kind * 2, 3.4f + kind, 5}), Axis::up * 1.6f);
     rock.Add<RadarItem>().TargetType = RadarTargetType::Rock;
 }
@@ -140,7 +163,7 @@ void AddRock(Object& range, int kind, Vec3 at, float yaw) {
 void AddTower(Object& range, Vec3 at, int height) {
     Assets& assets = range.GetScene().GetAssets();
     for (int level = 0; level < height; ++level) {
-        const Vec3 place = at + Vec3(0.15f * (level % 2), 0.9f + 1.82f * level, 0);
+        const Vec3 place = at + Vec3(0.15f * (level % 2), 0.92f + 1.84f * level, 0);  // each just clear of the next
         Object& block = range.AddChild("Block", At(place, 17.0f * level)).SetTag("Collapsable").SetLayer(Layer::Prop);
         block.Add<MeshRenderer>(ToyBlockMesh(assets, level + height)).blobRadius = level == 0 ? 1.3f : 0;
         block.Add<Collider>(Shape::Box(Vec3(1.8f)));
@@ -149,25 +172,11 @@ void AddTower(Object& range, Vec3 at, int height) {
     }
 }
 
-/// Palms of a sort, bushes and flowers round the edge, where nothing is in the way.
-void Plant(Object& range) {
-    static constexpr Model (*kinds[])() = {[] { return Plants::RoundTree(Palette::leaf); }, Plants::Pine,
-                                           [] { return Plants::Bush(Palette::leaf, Palette::pink); },
-                                           [] { return Plants::RoundTree(Palette::lime); }};
-    static constexpr const char* names[] = {"RangeTree", "RangePine", "RangeBush", "RangeLimeTree"};
-    for (int i = 0; i < 22; ++i) {
-        const float angle = i * 360.0f / 22 + 7 * Sin(i * 77.0f), reach = islandRadius - 15 - 5 * (i % 3);
-        const int kind = (i * 7) % 4;
-        AddModelObject(range, names[kind], kinds[kind], At(Yaw(angle) * Vec3(0, 0, reach), angle * 3));
-    }
-}
-
 }  // namespace
 
 void PopulateRange(World& world) {
     Object& range = world.scene.Add("Range", rangeCentre);
     AddIsland(range);
-    Plant(range);
     range.Add<NavArea>("range", Bounds{rangeCentre + Vec3(-70, -1, -70), rangeCentre + Vec3(70, 4, 70)}, 1.5f);
 
     AddTurret(world, range, {0, 0, 0}, 0, {});
@@ -180,10 +189,7 @@ void PopulateRange(World& world) {
     AddPickup(range, CollactableType::AmmoMissile, 6, {55, 5, 20});
     AddPickup(range, CollactableType::Gasoline, 150, {10, 6, 62});
 
-    AddRock(range, 0, {-20, 0, -12}, 20);
-    AddRock(range, 1, {18, 0, 16}, 110);
-    AddRock(range, 2, {-50, 0, 34}, 60);
-    AddRock(range, 1, {48, 0, -44}, 200);
+    for (const RockPlace& rock : rocks) AddRock(range, rock.kind, rock.at, rock.yaw);
 
     AddTower(range, {-14, 0, 30}, 4);
     AddTower(range, {-10, 0, 33}, 3);
