@@ -15,7 +15,7 @@ constexpr float fullTurn = 35;                                  // degrees off c
 constexpr float fullClimb = 12;                                 // metres off height for full stick
 constexpr float aimTolerance = 3;                               // degrees
 
-bool IsFlying(Session& session) {
+bool IsFlying(Session&) {
     const Ref<SimpleJoystick> stick = SimpleJoystick::Instance;
     return AirplaneController::Instance && stick && stick->IsRunning() && stick->GetObject().IsActive();
 }
