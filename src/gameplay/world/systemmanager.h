@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "platform/core/object.h"
 
 class Animator;
@@ -97,6 +99,11 @@ public:
 
 private:
     void OnEnable() override;
+
+    /// The part of each flying vehicle that flies off, as it was when first taken; empty once it has exploded.
+    Ref<Object> FlyingPart(int index);
+
+    std::map<int, Ref<Object>> flyingParts;
 
     /// Lets the pick zone offer something again.
     void EndPick();

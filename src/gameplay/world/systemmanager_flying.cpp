@@ -5,22 +5,25 @@ namespace {
 
 constexpr Vec3 liftOff{0, 1, 0};
 
-/// The part of a flying vehicle that flies off, and that the doll is set down beside; none once it has exploded.
-Ref<Object> FlyingPart(const Object& vehicle) {
-    return vehicle.Children().size() > 1 ? Ref<Object>(vehicle.Children()[1]) : Ref<Object>();
-}
-
 void Report(const std::string& event) {
     if (FirebaseHandler::instance) FirebaseHandler::instance->LogEvent(event);
 }
 
 }  // namespace
 
+Ref<Object> Systemmanager::FlyingPart(int index) {
+    const Object& vehicle = *realFly.at(index);
+    // Its second child as it was when first taken: once that has exploded, the next child does not take its place.
+    const auto [known, added] = flyingParts.try_emplace(index);
+    if (added && vehicle.Children().size() > 1) known->second = vehicle.Children()[1];
+    return known->second;
+}
+
 void Systemmanager::GetFly() {
     if (currentFlyIndex < 0 || currentFlyIndex >= std::ssize(realFly)) return;
     Object& vehicle = *realFly[currentFlyIndex];
     // Nothing flies again once it has exploded.
-    if (vehicle.IsOn() || !FlyingPart(vehicle)) return;
+    if (vehicle.IsOn() || !FlyingPart(currentFlyIndex)) return;
 
     Object& dummy = *dummyFly.at(currentFlyIndex);
     vehicle.SetPose(dummy.Position() + liftOff, dummy.Rotation());
@@ -37,7 +40,7 @@ void Systemmanager::ExitFly() {
     if (!vehicle.IsOn()) return;
 
     Object& dummy = *dummyFly.at(currentFlyIndex);
-    const Ref<Object> flown = FlyingPart(vehicle);
+    const Ref<Object> flown = FlyingPart(currentFlyIndex);
     dummy.SetActive(true);
     vehicle.SetActive(false);
     ShowWalker(true);

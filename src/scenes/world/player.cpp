@@ -1,3 +1,4 @@
+#include "gameplay/locomotion/aim_behaviour_basic.h"
 #include "gameplay/locomotion/basic_behaviour.h"
 #include "gameplay/locomotion/move_behaviour.h"
 #include "gameplay/locomotion/orbit_camera.h"
@@ -39,6 +40,10 @@ void AddDoll(World& world, Object& camera) {
     MoveBehaviour& move = doll.Add<MoveBehaviour>();
     move.jumpHeight = 1.1f;
     move.speedDampTime = 0.07f;
+    // Over the shoulder while the aim button is held; the throwing crosshair serves it too.
+    AimBehaviourBasic& aim = doll.Add<AimBehaviourBasic>();
+    aim.aimPivotOffset = {0.55f, 1.0f, 0};
+    aim.aimCamOffset = {0, 0.3f, -2.1f};
 
     Footsteps& feet = doll.Add<Footsteps>();
     feet.source = doll.Add<AudioSource>();
@@ -135,6 +140,7 @@ void AddPlayer(World& world) {
     world.walker.AddStick();
     world.walker.AddButton("Jump", Icon::Jump, Slot::Action4, Palette::blue).HoldsKey("Jump");
     world.walker.AddButton("Sprint", Icon::Sprint, Slot::Action2, Palette::violet).HoldsKey("o");
+    world.walker.AddButton("Aim", Icon::Aim, Slot::Action3, Palette::teal).HoldsAxis("Aim", 1);
 
     world.system.CompleteParticle =
         AddBurst(*world.system.Player, "CompleteParticle", Effect::Confetti, {0, 1, 0.5f}, 3.5f);
