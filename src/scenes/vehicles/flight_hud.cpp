@@ -31,7 +31,7 @@ void AddFlightStick(World& world, const Screen& ui, GameCanvas& canvas) {
 }
 
 /// The throttle runs up the right edge, above the fire buttons.
-void AddThrottle(World& world, const Screen& ui, GameCanvas& canvas) {
+void AddThrottle(const Screen& ui, GameCanvas& canvas) {
     constexpr Vec2 at{-110, 180};
     Slider& throttle =
         ui.AddSlider("Slider_EnginePower", Placement::At(Anchor::right, at, {120, 360}), Palette::orange);
@@ -41,10 +41,9 @@ void AddThrottle(World& world, const Screen& ui, GameCanvas& canvas) {
     throttle.OnChange([&canvas](float) { canvas.Change_Engine(); });
     ui.AddIcon("EngineIcon", Icon::Boost, Placement::At(Anchor::right, at + Vec2(-125, 0), {90, 90}));
     canvas.Slider_EnginePower = throttle;
-    (void)world;
 }
 
-void AddFuel(World& world, const Screen& ui, GameCanvas& canvas) {
+void AddFuel(const Screen& ui, GameCanvas& canvas) {
     const Screen plate = ui.AddPlate("GasolineUI", Placement::At(Anchor::top, {0, -100}, {600, 120}), Icon::Fuel);
     Slider& gauge =
         plate.AddGauge("Slider_CurrentFuel", Placement::At(Anchor::left, {290, 0}, {330, 56}), Palette::orange);
@@ -53,7 +52,6 @@ void AddFuel(World& world, const Screen& ui, GameCanvas& canvas) {
     canvas.Text_CurrentFuel =
         plate.AddLabel("Text_CurrentFuel", "100", Placement::At(Anchor::right, {-70, 0}, {120, 80}));
     canvas.GasolineUI = plate;
-    (void)world;
 }
 
 Button& AddTrigger(const Screen& ui, const std::string& name, IconArt icon, const Placement& place, Color color,
@@ -134,8 +132,8 @@ GameCanvas& AddFlightHud(World& world, const std::string& name, Object& plane, R
     canvas.GameUI = ui;
 
     AddFlightStick(world, ui, canvas);
-    AddThrottle(world, ui, canvas);
-    AddFuel(world, ui, canvas);
+    AddThrottle(ui, canvas);
+    AddFuel(ui, canvas);
     AddWeapons(ui, canvas);
     AddCockpit(world, ui, canvas, plane);
     AddRadar(world, ui, canvas, radar);

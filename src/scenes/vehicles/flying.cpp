@@ -31,7 +31,7 @@ using namespace Aerovant;
 
 namespace {
 
-struct PlaneSpec {
+struct PlaneKind {
     std::string name;
     PlaneLook look;
     PlaneConfiguration configuration;
@@ -40,7 +40,7 @@ struct PlaneSpec {
 };
 
 // Top speed, health, machine gun damage and rounds, missile damage and count, fuel.
-const PlaneSpec planes[] = {
+const PlaneKind planes[] = {
     {"AirPlane", PlaneLook::Airliner, {PlaneType::AirPlane, 60, 240, 10, 200, 60, 8, 700, true}, -127, 24},
     {"PaperPlane", PlaneLook::Paper, {PlaneType::PaperPlane, 40, 100, 10, 150, 50, 6, 400, false}, -117.5f, 11},
     {"Plane_Old_1920s", PlaneLook::Biplane, {PlaneType::Plane_Old_1920s, 50, 100, 12, 200, 60, 8, 500, true}, -109, 14},
@@ -168,7 +168,7 @@ AudioSource& AddVoice(Object& parent, const std::string& name, AudioClipPtr clip
 }
 
 /// Engine, fuel and weapons, on the body that flies.
-void Equip(World& world, Object& body, const PlaneSpec& spec, const PlaneArt& art) {
+void Equip(World& world, Object& body, const PlaneArt& art) {
     Assets& assets = world.assets;
     Gasoline& tank = body.Add<Gasoline>();
     tank.audioSource_Gasoline = AddVoice(body, "audioSource_Gasoline", SoundClip(assets, Sound::Tick));
@@ -199,7 +199,6 @@ void Equip(World& world, Object& body, const PlaneSpec& spec, const PlaneArt& ar
     engine.EngineStart_Jet_clip = SoundClip(assets, Sound::Boost);
     engine.EngineSound_source = AddVoice(body, "EngineSound_source", SoundClip(assets, Sound::Jet));
     engine.EngineStarter_source = AddVoice(body, "EngineStarter_source");
-    (void)spec;
 }
 
 /// The doll at the controls.
@@ -215,9 +214,9 @@ void SeatPilot(World& world, Object& model, const PlaneArt& art) {
 }
 
 /// The smoke that a plane leaves while its engine runs.
-std::vector<Ref<ParticleEffect>> AddSmoke(Object& model, const PlaneSpec& spec, const PlaneArt& art) {
+std::vector<Ref<ParticleEffect>> AddSmoke(Object& model, const PlaneKind& kind, const PlaneArt& art) {
     std::vector<Vec3> outlets;
-    switch (spec.look) {
+    switch (kind.look) {
         case PlaneLook::Paper: outlets = {{0, 0.1f, -2.2f}}; break;
         case PlaneLook::Biplane:
         case PlaneLook::Fighter:
@@ -241,9 +240,9 @@ struct Parking {
 };
 
 /// The plane as it stands at the airfield: to look at, to bump into and to walk up to.
-Parking Park(World& world, const PlaneSpec& spec, const PlaneArt& art, int index, Ref<Object> offer) {
-    const Vec3 place{spec.parkedX, art.wheelHeight, parkedZ};
-    Object& dummy = world.town.AddChild(spec.name + "Parked", At(place));
+Parking Park(World& world, const PlaneKind& kind, const PlaneArt& art, int index, Ref<Object> offer) {
+    const Vec3 place{kind.parkedX, art.wheelHeight, parkedZ};
+    Object& dummy = world.town.AddChild(kind.name + "Parked", At(place));
     AddPlaneModel(dummy, art, "Model", false);
     dummy.Add<Collider>(Shape::Box(art.size * Vec3(0.3f, 1, 1)));
     Object& zone = AddEntryZone(dummy, 3, {0, 1 - art.wheelHeight, art.size.z / 2 + 1.5f});
@@ -253,21 +252,21 @@ Parking Park(World& world, const PlaneSpec& spec, const PlaneArt& art, int index
     return {&dummy, &zone};
 }
 
-Object& AddRig(World& world, const PlaneSpec& spec, int index, Object& cheer) {
-    const PlaneArt& art = PlaneArtOf(world.assets, spec.look);
-    const auto type = static_cast<int>(spec.configuration.planeType);
+Object& AddRig(World& world, const PlaneKind& kind, int index, Object& cheer) {
+    const PlaneArt& art = PlaneArtOf(world.assets, kind.look);
+    const auto type = static_cast<int>(kind.configuration.planeType);
 
-    Object& rig = world.scene.Add(spec.name).SetActive(false);
+    Object& rig = world.scene.Add(kind.name).SetActive(false);
     AirplaneSystemManager& manager = rig.Add<AirplaneSystemManager>();
     manager.controllerType = ControllerType::Mobile;
     manager.cameraType = CameraType::Outdoor_TPS;
-    manager.planeType = spec.configuration.planeType;
+    manager.planeType = kind.configuration.planeType;
 
     Object& chase = rig.AddChild("cameraTPS");
     chase.Add<Camera>().fieldOfView = 62;
     SmoothFollowUsual& follow = chase.Add<SmoothFollowUsual>();
-    follow.distance = spec.chaseDistance;
-    follow.height = spec.chaseDistance * 0.2f;
+    follow.distance = kind.chaseDistance;
+    follow.height = kind.chaseDistance * 0.2f;
     follow.rotationDamping = 2.5f;
 
     // The body comes second: a flight ends beside it.
@@ -278,14 +277,14 @@ Object& AddRig(World& world, const PlaneSpec& spec, int index, Object& cheer) {
     physics.mass = 600;
     physics.useGravity = false;
     physics.SetKinematic();
-    Equip(world, body, spec, art);
+    Equip(world, body, art);
 
     AirplaneController& plane = body.Add<AirplaneController>();
     plane.Rigidbody = physics;
     plane.RotationSpeed = 70;
     plane.TiltAmount = 32;
     plane.minYPos = art.wheelHeight - 0.5f;
-    plane.PlaneConfigurations = {spec.configuration};
+    plane.PlaneConfigurations = {kind.configuration};
     plane.AirplaneModels.resize(planeLooks);
     plane.FPSCamera_Points.resize(planeLooks);
     plane.BodyExplosionParticle = Burst("BodyExplosionParticle", Effect::Explosion, 2.2f, Sound::Explosion, 3);
@@ -300,8 +299,8 @@ Object& AddRig(World& world, const PlaneSpec& spec, int index, Object& cheer) {
         plane.Propeller = {model.propeller->Get<MeshRenderer>(), model.propeller->Get<MeshRenderer>()};
         plane.HighSpeedEffect = {*model.blur, *model.blur};
     }
-    std::vector<Ref<ParticleEffect>> smoke = AddSmoke(*model.root, spec, art);
-    switch (spec.look) {
+    std::vector<Ref<ParticleEffect>> smoke = AddSmoke(*model.root, kind, art);
+    switch (kind.look) {
         case PlaneLook::Paper: plane.Airplane_Paper_Smoke_Particle = smoke; break;
         case PlaneLook::Biplane: plane.Airplane_WW1_Smoke_Particle = smoke; break;
         case PlaneLook::Fighter: plane.Airplane_WW2_Smoke_Particle = smoke; break;
@@ -331,7 +330,7 @@ Object& AddRig(World& world, const PlaneSpec& spec, int index, Object& cheer) {
     radar.RadarDistance = 320;
     eye.Add<RadarFeeder>();
 
-    GameCanvas& hud = AddFlightHud(world, spec.name, body, radar);
+    GameCanvas& hud = AddFlightHud(world, kind.name, body, radar);
     rig.Add<ShowsWith>().other = hud.GetObject();
     manager.EventToInvokeWhenAllEnemiesDestroyed.Add([&cheer] {
         cheer.GetScene().GetEngine().Log().Info("The range is clear");
@@ -376,9 +375,9 @@ void AddFlyingVehicles(World& world) {
     fade.time = 4;
 
     for (int i = 0; i < std::ssize(planes); ++i) {
-        const PlaneSpec& spec = planes[i];
-        const Parking parked = Park(world, spec, PlaneArtOf(world.assets, spec.look), i, offer.GetObject());
+        const PlaneKind& kind = planes[i];
+        const Parking parked = Park(world, kind, PlaneArtOf(world.assets, kind.look), i, offer.GetObject());
         world.system.dummyFly.push_back(*parked.dummy);
-        world.system.realFly.push_back(AddRig(world, spec, i, cheers.GetObject()));
+        world.system.realFly.push_back(AddRig(world, kind, i, cheers.GetObject()));
     }
 }
