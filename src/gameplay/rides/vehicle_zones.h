@@ -32,6 +32,14 @@ private:
     void Choose() override { Systemmanager::ins->currentCarIndex = carIndex; }
 };
 
+class FlyThingTrigger : public VehicleZone {
+public:
+    int flyIndex = 0;
+
+private:
+    void Choose() override { Systemmanager::ins->currentFlyIndex = flyIndex; }
+};
+
 class BikeTrigger : public VehicleZone {
 public:
     int bikeIndex = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 
 #include "platform/audio/audio_clip.h"
@@ -84,6 +85,13 @@ public:
 
     void EnterBike();
     void ExitBike();
+
+    // Flying (systemmanager_flying.cpp)
+
+    std::vector<Ref<Object>> dummyFly, realFly;  // each flying vehicle parked, and the same one to fly
+
+    void GetFly();
+    void ExitFly();
 
     // What every vehicle does
 
@@ -188,6 +196,11 @@ private:
     void BackOnFoot();
     void OnSlideLeft();
     bool sliding = false;  // from the start of a slide until it is left
+
+    /// The part of each flying vehicle that flies off, as it was when first taken; empty once it has exploded.
+    Ref<Object> FlyingPart(int index);
+
+    std::map<int, Ref<Object>> flyingParts;
 
     /// Lets the pick zone offer something again.
     void EndPick();

@@ -28,7 +28,7 @@ void Systemmanager::StandBeside(const Object& vehicle) {
 }
 
 void Systemmanager::OfferVehicleAd() {
-    if (RemoteSetting::instance->vehicleads) loadingads->SetActive(true);
+    if (RemoteSetting::instance->vehicleads && loadingads) loadingads->SetActive(true);
 }
 
 void Systemmanager::EnterCar() {

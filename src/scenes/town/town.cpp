@@ -6,8 +6,9 @@
 const Scenery::Baked& TownScenery(Assets& assets) {
     return *assets.Get("town", [&assets] {
         Scenery scenery(assets);
-        for (const auto layOut : {LayOutLand, LayOutRingRoad, LayOutLanes, LayOutSquare, LayOutHome, LayOutCafe,
-                                  LayOutClinic, LayOutPark, LayOutFunfair, LayOutBikeCourse, PlantWildlife})
+        for (const auto layOut :
+             {LayOutLand, LayOutRingRoad, LayOutLanes, LayOutSquare, LayOutHome, LayOutCafe, LayOutClinic, LayOutPark,
+              LayOutFunfair, LayOutBikeCourse, LayOutAirfield, PlantWildlife})
             layOut(scenery);
         return scenery.Bake();
     });
@@ -18,6 +19,6 @@ void AddTown(World& world) {
     const auto [min, max] = TownPlan::walkable;
     world.town.Add<NavArea>("town", Bounds{{min.x, -1, min.y}, {max.x, 3, max.y}});
     for (const auto populate : {PopulateSquare, PopulateCafe, PopulateClinic, PopulatePark, PopulateHome,
-                                PopulateFunfair, PopulateBikeCourse})
+                                PopulateFunfair, PopulateBikeCourse, PopulateRange})
         populate(world);
 }

@@ -39,3 +39,7 @@ void PopulateFunfair(World& world);
 
 void LayOutBikeCourse(Scenery& scenery);
 void PopulateBikeCourse(World& world);
+
+void LayOutAirfield(Scenery& scenery);
+/// The range lies out at sea, beyond the reach of its turrets from the town.
+void PopulateRange(World& world);

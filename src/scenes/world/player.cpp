@@ -1,3 +1,4 @@
+#include "gameplay/locomotion/aim_behaviour_basic.h"
 #include "gameplay/locomotion/basic_behaviour.h"
 #include "gameplay/locomotion/move_behaviour.h"
 #include "gameplay/locomotion/orbit_camera.h"
@@ -40,6 +41,10 @@ void AddDoll(World& world, Object& camera) {
     MoveBehaviour& move = doll.Add<MoveBehaviour>();
     move.jumpHeight = 1.1f;
     move.speedDampTime = 0.07f;
+    // Over the shoulder while the aim button is held; the throwing crosshair serves it too.
+    AimBehaviourBasic& aim = doll.Add<AimBehaviourBasic>();
+    aim.aimPivotOffset = {0.55f, 1.0f, 0};
+    aim.aimCamOffset = {0, 0.3f, -2.1f};
 
     Footsteps& feet = doll.Add<Footsteps>();
     feet.source = doll.Add<AudioSource>();
@@ -136,6 +141,7 @@ void AddPlayer(World& world) {
     world.walker.AddStick();
     world.walker.AddButton("Jump", Icon::Jump, Slot::Action4, Palette::blue).HoldsKey("Jump");
     world.walker.AddButton("Sprint", Icon::Sprint, Slot::Action2, Palette::violet).HoldsKey("o");
+    world.walker.AddButton("Aim", Icon::Aim, Slot::Action3, Palette::teal).HoldsAxis("Aim", 1);
 
     // Rewards come on rides and in vehicles too, so they show in front of whichever camera is looking.
     Object& rewards = world.scene.Add("Rewards");

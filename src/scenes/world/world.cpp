@@ -9,6 +9,7 @@
 #include "platform/engine.h"
 #include "scenes/services/services.h"
 #include "scenes/town/town.h"
+#include "scenes/vehicles/flying.h"
 #include "scenes/vehicles/ground_vehicles.h"
 
 namespace {
@@ -103,6 +104,7 @@ void BuildGameplayScene(Scene& scene) {
     AddGroundVehicles(world);
     AddNursery(world);
     AddCatchStall(world);
+    AddFlyingVehicles(world);
     AddMissions(world);
     AddPanels(world);
     world.system.loadingads = world.panels.LoadingAds;

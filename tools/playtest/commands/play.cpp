@@ -81,8 +81,13 @@ Step Drive(Words& words) {
     return [](Session& session) { DriveLap(session); };
 }
 
+/// aim NAME [if-any]: with "if-any", nothing happens when there is none left to aim at.
 Step Aim(Words& words) {
-    return [name = words.Word()](Session& session) { AimAt(session, session.Find(name)); };
+    const std::string name = words.Word();
+    return [name, ifAny = words.Take("if-any")](Session& session) {
+        if (ifAny && session.FindAll(name).empty()) return;
+        IsFlyingNow(session) ? AimPlaneAt(session, session.Find(name)) : AimAt(session, session.Find(name));
+    };
 }
 
 }  // namespace

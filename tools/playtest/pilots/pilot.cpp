@@ -3,7 +3,7 @@
 #include "platform/physics/collider.h"
 
 void Travel(Session& session, const Destination& destination) {
-    for (const Pilot* pilot : {&walkingPilot, &drivingPilot})
+    for (const Pilot* pilot : {&walkingPilot, &drivingPilot, &flyingPilot})
         if (pilot->inCharge(session)) return pilot->travel(session, destination);
     Fail("no controls to travel with are on screen");
 }

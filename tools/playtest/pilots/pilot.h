@@ -16,8 +16,11 @@ struct Pilot {
     void (*travel)(Session&, const Destination&);
 };
 
-extern const Pilot walkingPilot;
-extern const Pilot drivingPilot;
+extern const Pilot walkingPilot, drivingPilot, flyingPilot;
+
+/// While a plane is being flown: turns its nose onto the object.
+void AimPlaneAt(Session& session, Ref<Object> target);
+bool IsFlyingNow(Session& session);
 
 /// Gets there with whichever pilot is in charge.
 void Travel(Session& session, const Destination& destination);
