@@ -8,6 +8,7 @@
 #include "scenes/town/town.h"
 #include "scenes/vehicles/boarding.h"
 #include "scenes/wiring/funfair_wiring.h"
+#include "scenes/wiring/wiring.h"
 
 using namespace Palette;
 using namespace FunfairPlan;
@@ -121,4 +122,7 @@ void PopulateFunfair(World& world) {
     AddSwings(world, riders);
     AddStalls(world, riders);
     AddSlideAndDrums(world);
+    // The rides stand out over the town, but from its far side at low quality they are left to the haze.
+    for (const char* ride : {"SkySwing", "RoundSwingRide", "GollSwing"})
+        if (const Ref<Object> found = world.town.FindChild(ride)) DrawWithin(*found, 130);
 }

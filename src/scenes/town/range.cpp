@@ -13,6 +13,7 @@
 #include "platform/physics/rigid_body.h"
 #include "scenes/town/town.h"
 #include "scenes/vehicles/munitions.h"
+#include "scenes/wiring/wiring.h"
 #include "scenes/world/world.h"
 
 using namespace Aerovant;
@@ -195,4 +196,6 @@ void PopulateRange(World& world) {
     AddTower(range, {-10, 0, 33}, 3);
     AddTower(range, {44, 0, 44}, 5);
     AddTower(range, {-30, 0, -48}, 4);
+    // Seen from the town it is a speck on the sea; from the air, which sees farther, it is all there.
+    DrawWithin(range, 240);
 }

@@ -8,6 +8,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/graphics/mesh_renderer.h"
 #include "scenes/vehicles/boarding.h"
+#include "scenes/wiring/wiring.h"
 #include "vehicles/skidmarks/qtr_skidmarks.h"
 
 namespace {
@@ -65,4 +66,11 @@ void AddGroundVehicles(World& world) {
     Text& bikeCount = AddMotorbikes(world);
     AddBicycle(world);
     AddCoins(world, carCount, bikeCount);
+    // Vehicles are small beside the town: from across it, they are left out.
+    for (Object* root : world.scene.Roots())
+        if (root->name.starts_with("TrafficCar_")) DrawWithin(*root, 90);
+    for (Object* parked : world.town.Children())
+        if (parked->name.starts_with("dummyCar_") || parked->name.starts_with("Motorbike_") ||
+            parked->name == "Bicycle")
+            DrawWithin(*parked, 90);
 }

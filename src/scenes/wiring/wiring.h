@@ -35,6 +35,10 @@ private:
     }
 };
 
+/// Leaves out everything that `object` and the objects below it draw beyond `metres` from the camera, a distance
+/// that low quality levels shorten. For what is small or far off beside the busiest views.
+void DrawWithin(Object& object, float metres);
+
 /// Tells when the player walks into its trigger volume.
 class PlayerZone : public Component {
 public:
