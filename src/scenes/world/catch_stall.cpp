@@ -65,12 +65,19 @@ void AddCatchStall(World& world) {
     near.board = game.miniGamePanel;
 
     // While a game runs, its button stands where the offer was; a good game feeds the baby's chain.
+    // The doll stands at the stall meanwhile, so her walking controls step aside.
     Hooks& hooks = game.miniGamePanel->Add<Hooks>();
-    hooks.enabled.Add([&start = start.GetObject(), &game] {
+    const auto walkingControls = [&walker = world.walker.GetObject()](bool shown) {
+        for (const char* control : {"LookPad", "Stick", "Jump", "Sprint", "Aim"})
+            if (const Ref<Object> found = walker.FindChild(control)) found->SetActive(shown);
+    };
+    hooks.enabled.Add([&start = start.GetObject(), &game, walkingControls] {
         start.SetActive(false);
         game.catchButton->GetObject().SetActive(true);
+        walkingControls(false);
     });
-    hooks.disabled.Add([&game, &near, &start = start.GetObject()] {
+    hooks.disabled.Add([&game, &near, &start = start.GetObject(), walkingControls] {
+        walkingControls(true);
         game.catchButton->GetObject().SetActive(false);
         start.SetActive(near.inside);
         if (game.score >= goodGame && MissionManager::Instance) MissionManager::Instance->OnMiniGameSuccess();
