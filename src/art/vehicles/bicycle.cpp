@@ -2,6 +2,7 @@
 
 #include "art/mesh_builder.h"
 #include "art/palette.h"
+#include "art/vehicles/mudguard.h"
 
 using namespace Palette;
 
@@ -29,12 +30,7 @@ MeshPtr FrameMesh(Assets& assets) {
         mesh.Sphere({0.1f, 0.045f, 0.16f}, 10).Move(seat + Vec3(0, 0.02f, 0)).Paint(pink, 0.4f);
         mesh.Cylinder(0.05f, 0.1f, 10).Turn(0, 0, 90).Move(crank).Paint(steel, 0.8f);
         // The back mudguard and a little reflector.
-        std::vector<Vec3> guard;
-        for (int i = 0; i <= 8; ++i) {
-            const float angle = glm::radians(40 + 100.0f * i / 8);
-            guard.push_back(rear + Vec3(0, std::sin(angle), -std::cos(angle)) * (wheelRadius + 0.05f));
-        }
-        mesh.Sweep(guard, 0.035f, 5).Scale({1.5f, 1, 1}).Paint(trim, 0.5f);
+        mesh.Sweep(MudguardLine(rear, wheelRadius + 0.05f, 40, 140), 0.035f, 5).Scale({1.5f, 1, 1}).Paint(trim, 0.5f);
         mesh.Sphere({0.035f, 0.035f, 0.015f}, 6).Move(rear + Vec3(0, 0.3f, -0.32f)).Paint(cherry, 1);
         return mesh.Build();
     });

@@ -5,6 +5,7 @@
 #include "art/characters/motion/posture.h"
 #include "art/mesh_builder.h"
 #include "art/palette.h"
+#include "art/vehicles/mudguard.h"
 
 using namespace Palette;
 
@@ -59,12 +60,9 @@ MeshPtr PaintMesh(Assets& assets) {
         for (const float side : {-1, 1})
             mesh.Sphere({0.03f, 0.13f, 0.2f}, 8).Move(side * 0.15f, 0.64f, -0.28f).Paint(white, 0.7f);  // side panels
         // The rear mudguard, an arc over the back wheel.
-        std::vector<Vec3> guard;
-        for (int i = 0; i <= 8; ++i) {
-            const float angle = glm::radians(70 + 80.0f * i / 8);
-            guard.push_back(AtAxle(-axle) + Vec3(0, std::sin(angle), -std::cos(angle)) * (wheelRadius + 0.07f));
-        }
-        mesh.Sweep(guard, 0.06f, 6).Scale({1.6f, 1, 1}).Paint(white, 0.7f);
+        mesh.Sweep(MudguardLine(AtAxle(-axle), wheelRadius + 0.07f, 70, 150), 0.06f, 6)
+            .Scale({1.6f, 1, 1})
+            .Paint(white, 0.7f);
         return mesh.Build();
     });
 }

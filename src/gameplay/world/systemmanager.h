@@ -192,6 +192,10 @@ private:
                      std::string_view mood);
     /// Takes them off again and puts them away at these sizes.
     void PutDummiesAway(float dollScale, float bearScale);
+    /// A drink or an ice cream: the music, the doll and the bear at their seats, and what the treat shows.
+    void EnterTreat(int clip, const Object& dollSeat, const Object& bearSeat, std::string_view mood,
+                    std::initializer_list<Ref<Object>> shown, const std::string& event);
+    void ExitTreat(std::initializer_list<Ref<Object>> hidden);
     /// Walks again, somewhere in town, perhaps with an advert first.
     void BackOnFoot();
     void OnSlideLeft();

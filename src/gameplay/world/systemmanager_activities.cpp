@@ -185,35 +185,36 @@ void Systemmanager::JumpExit() {
 
 // Treats
 
-void Systemmanager::DrinkingEnter() {
-    soundManager->GamePlayClip(3);
-    SeatDummies({}, *DollDrinkPos, *BearDrinkPos, Vec2(5, 2), "drink");
-    for (const Ref<Object>& part : {DrinkCamera, DrinkUI, DrinkModel0, DrinkModel1}) part->SetActive(true);
+void Systemmanager::EnterTreat(int clip, const Object& dollSeat, const Object& bearSeat, std::string_view mood,
+                               std::initializer_list<Ref<Object>> shown, const std::string& event) {
+    soundManager->GamePlayClip(clip);
+    SeatDummies({}, dollSeat, bearSeat, Vec2(5, 2), mood);
+    for (const Ref<Object>& part : shown) part->SetActive(true);
     CloseMobile();
     PlayerOff();
-    SendEvent("Doll_drink_");
+    SendEvent(event);
 }
 
-void Systemmanager::DrinkingExit() {
+void Systemmanager::ExitTreat(std::initializer_list<Ref<Object>> hidden) {
     PutDummiesAway(1, 1);
-    for (const Ref<Object>& part : {DrinkModel0, DrinkModel1, DrinkCamera, DrinkUI}) part->SetActive(false);
+    for (const Ref<Object>& part : hidden) part->SetActive(false);
     BackOnFoot();
 }
 
+void Systemmanager::DrinkingEnter() {
+    EnterTreat(3, *DollDrinkPos, *BearDrinkPos, "drink", {DrinkCamera, DrinkUI, DrinkModel0, DrinkModel1},
+               "Doll_drink_");
+}
+
+void Systemmanager::DrinkingExit() { ExitTreat({DrinkModel0, DrinkModel1, DrinkCamera, DrinkUI}); }
+
 void Systemmanager::IceCreamEnter() {
-    soundManager->GamePlayClip(1);
-    SeatDummies({}, *DollIcecreamPos, *BearIceCreamPos, Vec2(5, 2), "icecream");
-    for (const Ref<Object>& part : {IcecreamCamera, IceCreamUI, IceModel0, IceModel1, IceCreamMan})
-        part->SetActive(true);
-    CloseMobile();
-    PlayerOff();
-    SendEvent("Doll_ice_");
+    EnterTreat(1, *DollIcecreamPos, *BearIceCreamPos, "icecream",
+               {IcecreamCamera, IceCreamUI, IceModel0, IceModel1, IceCreamMan}, "Doll_ice_");
 }
 
 void Systemmanager::IceCreamExit() {
-    PutDummiesAway(1, 1);
-    for (const Ref<Object>& part : {IceModel0, IceModel1, IcecreamCamera, IceCreamUI}) part->SetActive(false);
-    BackOnFoot();
+    ExitTreat({IceModel0, IceModel1, IcecreamCamera, IceCreamUI});
     IceCreamMan->SetActive(false);
 }
 

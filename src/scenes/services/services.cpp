@@ -10,15 +10,18 @@ using Slot::Middle;
 
 namespace {
 
-/// What both ad panels show while their bar runs: the whole screen held, and a bar with its percentage.
-Screen AddAdWait(const Screen& screen, Slider*& bar, Text*& label) {
+/// What both ad panels show while their bar runs: the whole screen held, and a bar with its percentage. `Panel` is
+/// the component that runs the bar.
+template <class Panel>
+Panel& AddAdWait(const Screen& screen) {
     const Screen panel = screen.AddBackdrop("LoadingAds", Palette::ink.WithAlpha(0.72f));
     panel.AddIcon("Video", Icon::Video, Middle(0, 170, 220));
     panel.AddLabel("Title", "An ad is on its way...", Middle(0, 10, 1000, 110), Type::Headline(70));
-    bar = &panel.AddGauge("SliderBar", Middle(0, -120, 800, 70), Palette::pink);
-    label = &panel.AddLabel("loadingTxt", "0", Middle(0, -240, 600, 160), Type::Headline(40));
+    Panel& runner = panel.GetObject().Add<Panel>();
+    runner.SliderBar = panel.AddGauge("SliderBar", Middle(0, -120, 800, 70), Palette::pink);
+    runner.loadingTxt = panel.AddLabel("loadingTxt", "0", Middle(0, -240, 600, 160), Type::Headline(40));
     panel.GetObject().SetActive(false);
-    return panel;
+    return runner;
 }
 
 }  // namespace
@@ -38,23 +41,9 @@ void AddAnalytics(Scene& scene) { scene.Add("FirebaseHandler").Add<FirebaseHandl
 
 void AddRemoteSettings(Scene& scene) { scene.Add("RemoteSetting").Add<RemoteSetting>(); }
 
-Object& AddInterstitialPanel(const Screen& screen) {
-    Slider* bar = nullptr;
-    Text* label = nullptr;
-    const Screen panel = AddAdWait(screen, bar, label);
-    InterstitialMatching& matching = panel.GetObject().Add<InterstitialMatching>();
-    matching.SliderBar = bar;
-    matching.loadingTxt = label;
-    return panel.GetObject();
-}
+Object& AddInterstitialPanel(const Screen& screen) { return AddAdWait<InterstitialMatching>(screen).GetObject(); }
 
 Object& AddRewardedPanel(const Screen& screen) {
-    Slider* bar = nullptr;
-    Text* label = nullptr;
-    const Screen panel = AddAdWait(screen, bar, label);
-    RewardedLoadingAds& rewarded = panel.GetObject().Add<RewardedLoadingAds>();
-    rewarded.SliderBar = bar;
-    rewarded.loadingTxt = label;
     screen.GetObject().GetScene().Add("RewardedVideoAdz").Add<RewardedVideoAdz>();
-    return panel.GetObject();
+    return AddAdWait<RewardedLoadingAds>(screen).GetObject();
 }

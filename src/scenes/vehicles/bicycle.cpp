@@ -7,6 +7,7 @@
 #include "scenes/town/town.h"
 #include "scenes/vehicles/boarding.h"
 #include "scenes/vehicles/ground_vehicles.h"
+#include "scenes/wiring/wiring.h"
 #include "vehicles/bicycle/bicycle.h"
 #include "vehicles/bicycle/ik_handler.h"
 #include "vehicles/cars/camera_follow.h"
@@ -61,20 +62,6 @@ private:
         hold(Limb::RightFoot, rightPedal);
     }
     static float Signed(float degrees) { return degrees > 180 ? degrees - 360 : degrees; }
-};
-
-/// Offers the bicycle while the doll stands beside it.
-class BicycleZone : public Component {
-public:
-    Ref<Object> offer;
-
-private:
-    void OnTriggerEnter(Collider& other) override {
-        if (other.HasTag("Player")) offer->SetActive(true);
-    }
-    void OnTriggerLeave(Collider& other) override {
-        if (other.HasTag("Player")) offer->SetActive(false);
-    }
 };
 
 /// What getting on and off the bicycle switches.
@@ -194,7 +181,7 @@ Object& AddBicycleObject(World& world, Ref<Object> offer) {
     bike.SetEnabled(false);
     bicycle.Get<IKHandler>()->SetEnabled(false);
 
-    AddEntryZone(bicycle, 1.8f, {0, 0.8f, 0}).Add<BicycleZone>().offer = offer;
+    AddEntryZone(bicycle, 1.8f, {0, 0.8f, 0}).Add<OfferZone>().offer = offer;
     bicycle.SetActive(true);
     return bicycle;
 }
@@ -205,16 +192,10 @@ void AddBicycle(World& world) {
     Button& offer = AddRideOffer(world, "EnterBicycle", Icon::Bicycle, "Cycle");
     Object& bicycle = AddBicycleObject(world, offer.GetObject());
 
-    Object& camera = world.scene.Add("BicycleCamera").SetActive(false);
-    camera.Add<Camera>().fieldOfView = 60;
-    CameraFollow& follow = camera.Add<CameraFollow>();
-    follow.offset = {0, 1.7f, -3.6f};
-    follow.followSpeed = 6;
-    follow.rotationSpeed = 8;
+    Object& camera = AddFollowCamera(world, "BicycleCamera", 60, {0, 1.7f, -3.6f});
 
     const Screen hud = AddVehicleHud(world, "BicycleControls");
-    hud.AddButton("SteerLeft", Icon::Left, Slot::SteerLeft, sky).HoldsAxis("Horizontal", -1);
-    hud.AddButton("SteerRight", Icon::Right, Slot::SteerRight, sky).HoldsAxis("Horizontal", 1);
+    AddSteering(hud);
     hud.AddButton("Pedal", Icon::Up, Slot::Action, lime).HoldsAxis("Vertical", 1);
     hud.AddButton("Back", Icon::Down, Slot::Action2, coral).HoldsAxis("Vertical", -1);
     hud.AddButton("Brake", Icon::Brake, Slot::Action3, violet).HoldsKey("space");

@@ -4,7 +4,9 @@
 #include "gameplay/world/systemmanager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/engine.h"
+#include "platform/graphics/camera.h"
 #include "scenes/ui/motion.h"
+#include "vehicles/cars/camera_follow.h"
 
 namespace {
 
@@ -68,4 +70,25 @@ Screen AddVehicleHud(World& world, const std::string& name) {
 
 Button& AddExitButton(const Screen& hud, const std::string& name) {
     return hud.AddButton(name, Icon::Exit, Slot::TopRight, Palette::cherry);
+}
+
+void AddSteering(const Screen& hud) {
+    hud.AddButton("SteerLeft", Icon::Left, Slot::SteerLeft, Palette::sky).HoldsAxis("Horizontal", -1);
+    hud.AddButton("SteerRight", Icon::Right, Slot::SteerRight, Palette::sky).HoldsAxis("Horizontal", 1);
+}
+
+void AddPedals(const Screen& hud) {
+    hud.AddButton("Gas", Icon::Up, Slot::Action, Palette::lime).HoldsAxis("Vertical", 1);
+    hud.AddButton("Brake", Icon::Down, Slot::Action2, Palette::coral).HoldsAxis("Vertical", -1);
+    hud.AddButton("HandBrake", Icon::Brake, Slot::Action3, Palette::violet).HoldsKey("Jump");
+}
+
+Object& AddFollowCamera(World& world, const std::string& name, float fieldOfView, Vec3 offset) {
+    Object& camera = world.scene.Add(name).SetActive(false);
+    camera.Add<Camera>().fieldOfView = fieldOfView;
+    CameraFollow& follow = camera.Add<CameraFollow>();
+    follow.offset = offset;
+    follow.followSpeed = 6;
+    follow.rotationSpeed = 8;
+    return camera;
 }

@@ -14,3 +14,9 @@ Object& AddEntryZone(Object& parked, float radius, Vec3 centre = {});
 /// A canvas of its own for a vehicle's controls. It starts off.
 Screen AddVehicleHud(World& world, const std::string& name);
 Button& AddExitButton(const Screen& hud, const std::string& name);
+/// The arrows at the lower left, on the "Horizontal" axis.
+void AddSteering(const Screen& hud);
+/// Gas and brake on the "Vertical" axis, and the hand brake on "Jump", at the lower right.
+void AddPedals(const Screen& hud);
+/// A camera that follows whatever it is given from behind, at `offset`. It starts off.
+Object& AddFollowCamera(World& world, const std::string& name, float fieldOfView, Vec3 offset);

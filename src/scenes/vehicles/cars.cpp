@@ -200,24 +200,13 @@ Object& AddTrafficCar(World& world, int index, const CarStyle& style, const std:
 Screen AddCarControls(World& world) {
     Systemmanager& system = world.system;
     const Screen hud = AddVehicleHud(world, "carCanvas");
-    hud.AddButton("SteerLeft", Icon::Left, Slot::SteerLeft, sky).HoldsAxis("Horizontal", -1);
-    hud.AddButton("SteerRight", Icon::Right, Slot::SteerRight, sky).HoldsAxis("Horizontal", 1);
-    hud.AddButton("Gas", Icon::Up, Slot::Action, lime).HoldsAxis("Vertical", 1);
-    hud.AddButton("Brake", Icon::Down, Slot::Action2, coral).HoldsAxis("Vertical", -1);
-    hud.AddButton("HandBrake", Icon::Brake, Slot::Action3, violet).HoldsKey("Jump");
+    AddSteering(hud);
+    AddPedals(hud);
     AddExitButton(hud, "ExitCar").OnClick(system, &Systemmanager::ExitCar);
     return hud;
 }
 
-Object& AddCarCamera(World& world) {
-    Object& camera = world.scene.Add("carCamera").SetActive(false);
-    camera.Add<Camera>().fieldOfView = 58;
-    CameraFollow& follow = camera.Add<CameraFollow>();
-    follow.offset = {0, 2.7f, -6.8f};
-    follow.followSpeed = 6;
-    follow.rotationSpeed = 8;
-    return camera;
-}
+Object& AddCarCamera(World& world) { return AddFollowCamera(world, "carCamera", 58, {0, 2.7f, -6.8f}); }
 
 /// Gets into the car on offer, with the camera already behind it.
 void TakeCar(Systemmanager& system, VehicleEntryManager& hook) {

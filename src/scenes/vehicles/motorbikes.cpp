@@ -237,11 +237,8 @@ BikeCamera& AddBikeCamera(World& world) {
 Screen AddBikeControls(World& world, BikeCamera& camera) {
     Systemmanager& system = world.system;
     const Screen hud = AddVehicleHud(world, "BikeControl");
-    hud.AddButton("SteerLeft", Icon::Left, Slot::SteerLeft, sky).HoldsAxis("Horizontal", -1);
-    hud.AddButton("SteerRight", Icon::Right, Slot::SteerRight, sky).HoldsAxis("Horizontal", 1);
-    hud.AddButton("Gas", Icon::Up, Slot::Action, lime).HoldsAxis("Vertical", 1);
-    hud.AddButton("Brake", Icon::Down, Slot::Action2, coral).HoldsAxis("Vertical", -1);
-    hud.AddButton("HandBrake", Icon::Brake, Slot::Action3, violet).HoldsKey("Jump");
+    AddSteering(hud);
+    AddPedals(hud);
     hud.AddButton("BikeShift", Icon::Boost, Slot::Action4, orange).OnClick([&camera] { camera.BikeShift(true); });
     hud.AddButton("RestBike", Icon::Upright, Slot::Action5, gold).OnClick(camera, &BikeCamera::RestBike);
     // As the C key does, so that the rider is hidden in the view from her own eyes.

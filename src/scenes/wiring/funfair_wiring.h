@@ -4,20 +4,7 @@
 
 #include "platform/audio/audio_source.h"
 #include "platform/physics/collider.h"
-
-/// Shows `offer` for as long as the doll stands in its trigger volume.
-class OfferZone : public Component {
-public:
-    Ref<Object> offer;
-
-private:
-    void OnTriggerEnter(Collider& other) override {
-        if (other.HasTag("Player")) offer->SetActive(true);
-    }
-    void OnTriggerLeave(Collider& other) override {
-        if (other.HasTag("Player")) offer->SetActive(false);
-    }
-};
+#include "scenes/wiring/wiring.h"
 
 /// Keeps its object a little way in front of whichever camera is looking, so that an effect shows wherever the
 /// player is watching from.

@@ -39,6 +39,20 @@ private:
 /// that low quality levels shorten. For what is small or far off beside the busiest views.
 void DrawWithin(Object& object, float metres);
 
+/// Shows `offer` for as long as the doll stands in its trigger volume.
+class OfferZone : public Component {
+public:
+    Ref<Object> offer;
+
+private:
+    void OnTriggerEnter(Collider& other) override {
+        if (other.HasTag("Player")) offer->SetActive(true);
+    }
+    void OnTriggerLeave(Collider& other) override {
+        if (other.HasTag("Player")) offer->SetActive(false);
+    }
+};
+
 /// Tells when the player walks into its trigger volume.
 class PlayerZone : public Component {
 public:

@@ -145,16 +145,7 @@ void Bicycle::ApplyBrakeTorque() {
 }
 
 float Bicycle::Smooth(float x, float target) {
-    const float omega = 10, dt = Time().Delta(), z = omega * dt;
-    const float e = 1 / (1 + z + 0.48f * z * z + 0.235f * z * z * z);
-    const float c = x - target, t = (vel + omega * c) * dt;
-    vel = (vel - omega * t) * e;
-    const float result = target + (c + t) * e;
-    if ((target - x > 0) == (result > target)) {
-        vel = 0;
-        return target;
-    }
-    return result;
+    return SmoothDamp(x, target, vel, smoothTime, Time().Delta());  // critically damped
 }
 
 void Bicycle::ApplyRigidbodyLeaning() {

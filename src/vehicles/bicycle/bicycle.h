@@ -65,6 +65,7 @@ private:
     void ApplyWheelie();
     void ApplyAirStunts();
     float Smooth(float x, float target);
+    static constexpr float smoothTime = 0.2f;  // seconds
 
     float verticalInput = 0, horizontalInput = 0;
     bool brakeInput = false, isAccelerating = false, isSprinting = false, isReversing = false;

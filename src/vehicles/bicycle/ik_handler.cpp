@@ -24,16 +24,7 @@ void IKHandler::SetActivePlayer(int index) {
 }
 
 float IKHandler::Smooth(float x, float target) {
-    const float omega = 10, dt = Time().Delta(), z = omega * dt;
-    const float e = 1 / (1 + z + 0.48f * z * z + 0.235f * z * z * z);
-    const float c = x - target, t = (leanVelocity + omega * c) * dt;
-    leanVelocity = (leanVelocity - omega * t) * e;
-    const float result = target + (c + t) * e;
-    if ((target - x > 0) == (result > target)) {
-        leanVelocity = 0;
-        return target;
-    }
-    return result;
+    return SmoothDamp(x, target, leanVelocity, smoothTime, Time().Delta());  // critically damped
 }
 
 void IKHandler::OnFrame() {

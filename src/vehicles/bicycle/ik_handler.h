@@ -33,6 +33,7 @@ private:
     /// The spine's and the head's new local positions.
     void UpdateHeadAndSpine(Vec3& spine, Vec3& head);
     float Smooth(float x, float target);
+    static constexpr float smoothTime = 0.2f;  // seconds
 
     Ref<Bicycle> bicycle;
     float targetLean = 0, currentLean = 0, leanVelocity = 0;
