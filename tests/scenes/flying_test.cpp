@@ -1,6 +1,9 @@
 #include "aircraft/flight/airplane_controller.h"
 #include "gameplay/locomotion/aim_behaviour_basic.h"
 #include "gameplay/locomotion/basic_behaviour.h"
+#include "gameplay/locomotion/fly_behaviour.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/rigid_body.h"
 #include "platform/ui/button.h"
 #include "scenes/town_fixture.h"
 
@@ -10,6 +13,11 @@ class Flying : public TownTest {
 protected:
     Object& Flyable(int index) { return *World().realFly.at(index); }
     Object& Parked(int index) { return *World().dummyFly.at(index); }
+    int JetPodIndex() {
+        const auto& flyable = World().realFly;
+        return static_cast<int>(std::ranges::find(flyable, "JetPod", [](const Ref<Object>& o) { return o->name; }) -
+                                flyable.begin());
+    }
     void TakeOff(int index) {
         World().currentFlyIndex = index;
         World().GetFly();
@@ -65,3 +73,52 @@ TEST_F(Flying, HoldingAimLooksOverTheRightShoulderUntilLetGo) {
 }
 
 }  // namespace
+
+TEST_F(Flying, TheJetPodTakesOffAtOnceFliesWhereTheCameraLooksAndLandsOnTheButton) {
+    const int jetPod = JetPodIndex();
+    TakeOff(jetPod);
+    Object& flier = *Flyable(jetPod).Children()[1];
+    const FlyBehaviour& flight = *flier.Get<FlyBehaviour>();
+    RigidBody& body = *flier.Get<RigidBody>();
+    ASSERT_TRUE(flight.IsFlying());
+    EXPECT_FALSE(body.useGravity);
+    EXPECT_TRUE(flier.Get<Animator>()->GetBool(Animator::Id("Fly")));
+
+    // Without input she hangs in the air.
+    const float height = flier.Position().y;
+    RunFor(1);
+    EXPECT_NEAR(flier.Position().y, height, 0.1f);
+
+    // A gentle push keeps her upright, a full one lays her along the way she flies, and sprinting doubles her speed.
+    engine.Input().SetStick("Vertical", 0.15f);
+    RunFor(0.3f);
+    EXPECT_EQ(flier.Get<Collider>()->GetShape().LongAxis(), 1);
+    engine.Input().SetStick("Vertical", 1);
+    RunFor(2);
+    EXPECT_EQ(flier.Get<Collider>()->GetShape().LongAxis(), 2);
+    const float cruise = glm::length(body.Velocity());
+    EXPECT_GT(cruise, 12);
+    EXPECT_GT(glm::dot(Normalized(body.Velocity()), Flat(Named("JetPodCamera").Forward())), 0.8f);
+    engine.Input().Hold("o", true);
+    RunFor(2);
+    EXPECT_NEAR(glm::length(body.Velocity()) / cruise, 2, 0.25f);
+    engine.Input().Hold("o", false);
+    engine.Input().SetStick("Vertical", 0);
+
+    Named("JetPodHud").FindChild("FlyToggle")->Get<Button>()->onClick.Raise();
+    RunFor(0.1f);
+    EXPECT_FALSE(flight.IsFlying());
+    EXPECT_TRUE(body.useGravity);
+    EXPECT_EQ(flier.Get<Collider>()->GetShape().LongAxis(), 1);
+
+    Named("JetPodHud").FindChild("ExitFly")->Get<Button>()->onClick.Raise();
+    RunFor(0.5f);
+    EXPECT_TRUE(Doll().IsActive());
+    EXPECT_LT(Doll().Position().y, 1.5f);
+
+    // She got out on foot; the next flight takes off by itself again, from the stand.
+    TakeOff(jetPod);
+    EXPECT_TRUE(flight.IsFlying());
+    EXPECT_LT(glm::distance(Flat(flier.Position()), Flat(Parked(jetPod).Position())), 2);
+    EXPECT_TRUE(TakeFaults().empty());
+}

@@ -380,4 +380,5 @@ void AddFlyingVehicles(World& world) {
         world.system.dummyFly.push_back(*parked.dummy);
         world.system.realFly.push_back(AddRig(world, kind, i, cheers.GetObject()));
     }
+    AddJetPod(world, offer.GetObject());
 }

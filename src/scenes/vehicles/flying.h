@@ -15,6 +15,9 @@ class RadarSystem;
 /// The airfield's planes, each to be taken, flown and left; the doll always comes down safely.
 void AddFlyingVehicles(World& world);
 
+/// The jet pack on its stand at the airfield, which `offer` takes.
+void AddJetPod(World& world, Ref<Object> offer);
+
 /// The flight HUD of one plane, which starts off. `plane` is what the attitude read-out follows; the radar gets its
 /// panel.
 Aerovant::GameCanvas& AddFlightHud(World& world, const std::string& name, Object& plane, Aerovant::RadarSystem& radar);
