@@ -95,7 +95,7 @@ Object& AddFlier(World& world, Object& rig, Object& camera) {
 
     Object& pack = flier.AddChild("JetPack");
     pack.Add<MeshRenderer>(JetPackMesh(world.assets)).castsShadow = true;
-    animator.Attach(pack, Bone::Spine, Vec3(0, 0.05f, 0));
+    animator.Attach(pack, Bone::Spine, Transform{Vec3(0, 0.05f, 0)});
     JetPack& jets = flier.Add<JetPack>();
     for (const Vec3 nozzle : jetPackNozzles) {
         Object& flame = pack.AddChild("Flame", nozzle);
