@@ -19,6 +19,7 @@
 #include "platform/engine.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/mesh_renderer.h"
+#include "platform/graphics/trail_renderer.h"
 #include "platform/physics/physics_world.h"
 #include "platform/ui/image.h"
 #include "scenes/town/town_plan.h"
@@ -90,6 +91,39 @@ private:
         if (ground && at.y < ground->point.y + clearance) plane.SetPosition({at.x, ground->point.y + clearance, at.z});
     }
 };
+
+/// White ribbons from the wing tips once a plane is really going, which is what makes a loop look like one.
+class WingtipTrails : public Component {
+public:
+    Ref<AirplaneController> plane;
+    std::vector<Ref<TrailRenderer>> trails;
+    float topSpeed = 50;
+
+private:
+    void OnEnable() override {
+        for (const Ref<TrailRenderer>& trail : trails) trail->Clear();
+    }
+    void OnFrame() override {
+        const bool fast = !plane->IsOnGround && plane->Speed > topSpeed * 0.6f;
+        for (const Ref<TrailRenderer>& trail : trails) trail->emitting = fast;
+    }
+};
+
+void AddWingtipTrails(Object& body, AirplaneController& plane, const PlaneArt& art, float topSpeed) {
+    WingtipTrails& trails = body.Add<WingtipTrails>();
+    trails.plane = plane;
+    trails.topSpeed = topSpeed;
+    for (const float side : {-1.0f, 1.0f}) {
+        Object& tip = body.AddChild("WingTip", Vec3(side * art.size.x * 0.47f, art.flapAt.y, art.flapAt.z));
+        TrailRenderer& trail = tip.Add<TrailRenderer>();
+        trail.time = 1.6f;
+        trail.startWidth = 0.18f;
+        trail.pointSpacing = 1;
+        trail.startColor = Color::white.WithAlpha(0.7f);
+        trail.emitting = false;
+        trails.trails.push_back(trail);
+    }
+}
 
 /// Gives a new radar everything that was put on the map before it existed.
 class RadarFeeder : public Component {
@@ -289,6 +323,7 @@ Object& AddRig(World& world, const PlaneKind& kind, int index, Object& cheer) {
     plane.FPSCamera_Points.resize(planeLooks);
     plane.BodyExplosionParticle = Burst("BodyExplosionParticle", Effect::Explosion, 2.2f, Sound::Explosion, 3);
     body.Add<StaysAboveGround>().clearance = art.wheelHeight;
+    if (kind.look != PlaneLook::Paper) AddWingtipTrails(body, plane, art, static_cast<float>(kind.configuration.TopSpeed));
 
     const PlaneModel model = AddPlaneModel(body, art, "Model", true);
     model.root->SetActive(false);  // the start-up shows it
