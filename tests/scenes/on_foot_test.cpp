@@ -429,3 +429,11 @@ TEST_F(OnFoot, BumpingIntoTheRightCharacterCountsAsAHit) {
 }
 
 }  // namespace
+
+TEST_F(OnFoot, TheBearKeepsUpWithHerAtTheAirfield) {
+    Object& bear = *World().BearAi;
+    Stand({-100, 0, -40}, 0);  // the apron, far from where he was
+    RunFor(1.5f);
+    EXPECT_LT(glm::distance(Flat(bear.Position()), Flat(Doll().Position())), 3);
+    EXPECT_TRUE(TakeFaults().empty());
+}

@@ -16,7 +16,9 @@ const Scenery::Baked& TownScenery(Assets& assets) {
 
 void AddTown(World& world) {
     TownScenery(world.assets).AddTo(world.scene);
-    const auto [min, max] = TownPlan::walkable;
+    // The bear and the townsfolk walk everywhere in town, and the bear goes with her to the airfield too.
+    const Vec2 min = glm::min(TownPlan::walkable.min, TownPlan::airfield.min);
+    const Vec2 max = glm::max(TownPlan::walkable.max, TownPlan::airfield.max);
     world.town.Add<NavArea>("town", Bounds{{min.x, -1, min.y}, {max.x, 3, max.y}});
     for (const auto populate : {PopulateSquare, PopulateCafe, PopulateClinic, PopulatePark, PopulateHome,
                                 PopulateFunfair, PopulateBikeCourse, PopulateRange})

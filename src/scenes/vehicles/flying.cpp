@@ -323,7 +323,8 @@ Object& AddRig(World& world, const PlaneKind& kind, int index, Object& cheer) {
     plane.FPSCamera_Points.resize(planeLooks);
     plane.BodyExplosionParticle = Burst("BodyExplosionParticle", Effect::Explosion, 2.2f, Sound::Explosion, 3);
     body.Add<StaysAboveGround>().clearance = art.wheelHeight;
-    if (kind.look != PlaneLook::Paper) AddWingtipTrails(body, plane, art, static_cast<float>(kind.configuration.TopSpeed));
+    if (kind.look != PlaneLook::Paper)
+        AddWingtipTrails(body, plane, art, static_cast<float>(kind.configuration.TopSpeed));
 
     const PlaneModel model = AddPlaneModel(body, art, "Model", true);
     model.root->SetActive(false);  // the start-up shows it
