@@ -10,6 +10,8 @@ namespace {
 
 constexpr float areaSize = 18, groundAreaSize = 60;
 constexpr float detailDistance = 26;
+/// Beyond this the streets and houses are left to the haze; low quality levels and low flight shorten it.
+constexpr float horizonDistance = 300;
 constexpr float layerThickness = 0.008f;
 
 std::pair<int, int> CellOf(Vec3 position, float size) {
@@ -196,6 +198,7 @@ void Scenery::Baked::AddTo(Scene& scene) const {
         MeshRenderer& renderer = root.AddChild("Area").Add<MeshRenderer>(area.near);
         renderer.farMesh = area.far;
         renderer.farDistance = detailDistance;
+        renderer.drawDistance = horizonDistance;
     }
     for (const MeshPtr& mesh : ground) root.AddChild("Ground").Add<MeshRenderer>(mesh).castsShadow = false;
 
