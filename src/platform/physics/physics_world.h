@@ -30,6 +30,8 @@ public:
 
     /// All layers meet until told otherwise. It holds for colliders switched on afterwards, in later scenes too.
     void SetLayersMeet(Layer a, Layer b, bool meet);
+    /// The wheel colliders that are switched on, in the order they were switched on.
+    const std::vector<WheelCollider*>& Wheels() const { return wheels; }
 
 private:
     friend class Collider;

@@ -1,4 +1,5 @@
 #include "platform/core/scene.h"
+#include "platform/physics/physics_world.h"
 #include "vehicles/skidmarks/qtr_skidmarks.h"
 #include "vehicles/skidmarks/wheel_skidmarks.h"
 
@@ -44,9 +45,10 @@ void QTRSkidmarks::OnAfterFrame() {
 }
 
 void QTRSkidmarks::GiveWheelsEmitters() {
-    const std::vector<Ref<WheelCollider>> wheels = GetScene().FindAll<WheelCollider>();
+    // The physics keeps the wheels that are switched on, so looking them up costs nothing.
+    const std::vector<WheelCollider*> wheels = Physics().Wheels();
     if (skidmake) return;
-    for (const Ref<WheelCollider>& wheel : wheels)
+    for (WheelCollider* wheel : wheels)
         if (!wheel->Get<WheelSkidmarks>()) wheel->GetObject().Add<WheelSkidmarks>();
     skidmake = true;
 }
