@@ -82,6 +82,21 @@ void FlyTo(Session& session, const Destination& destination) {
 
 const Pilot flyingPilot{IsFlying, FlyTo};
 
+namespace {
+
+bool InTheWay(Session& session, const Object& plane, const Object& target) {
+    constexpr float lookAhead = 45, width = 3;  // metres
+    const Vec3 ahead = Normalized(Flat(plane.Forward()));
+    const auto hit = session.GetEngine().Physics().SphereCast({plane.Position() + ahead * width, ahead}, width,
+                                                              lookAhead, LayerMask(Layer::Enemy));
+    if (!hit) return false;
+    for (Ref<Object> part = hit->collider->GetObject(); part; part = part->Parent())
+        if (&*part == &target) return false;
+    return true;
+}
+
+}  // namespace
+
 void AimPlaneAt(Session& session, Ref<Object> target) {
     Flight flight(session);
     bool retreating = false;
@@ -99,8 +114,10 @@ void AimPlaneAt(Session& session, Ref<Object> target) {
             flight.Steer(DeltaAngle(0, turn + 180), CentreOf(*target).y + cruise - plane.Position().y);
             return false;
         }
-        // Level, at the height of its middle, so that the guns fire straight into it.
-        const float climb = to.y, dip = DeltaAngle(0, plane.Angles().x);
+        // Level, at the height of its middle, so that the guns fire straight into it; but over anything else in
+        // the way, such as another turret on its rounds.
+        const float dip = DeltaAngle(0, plane.Angles().x);
+        const float climb = InTheWay(session, plane, *target) ? 10 : to.y;
         const float across = glm::degrees(std::atan2(2.2f, away));  // of the target's width, either way
         if (away < firingRange && std::abs(turn) < across && std::abs(climb) < 1.5f && std::abs(dip) < aimTolerance)
             return true;
