@@ -78,6 +78,15 @@ TEST_F(UiTest, AClickNeedsAnUncoveredLiveButtonUnderTheLiftedFinger) {
     EXPECT_TRUE(clicked());
     cover.blocksTouches = true;
     EXPECT_FALSE(clicked());
+
+    // A cover that comes up while the finger rests on the button takes its release.
+    cover.GetObject().SetActive(false);
+    Finger(Kind::FingerDown, 0, {});
+    RunFrames();
+    cover.GetObject().SetActive(true);
+    Finger(Kind::FingerUp, 0, {});
+    RunFrames();
+    EXPECT_EQ(clicks, 0);
 }
 
 TEST_F(UiTest, AHeldButtonLetsGoWithoutAClickWhenItIsTakenAway) {

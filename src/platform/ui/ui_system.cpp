@@ -134,7 +134,11 @@ void UiSystem::Lift(int id, Vec2 pixel, bool cancelled) {
     if (!held || !held.mapped().object) return;
     Object& object = *held.mapped().object;
     PointerEvent event = EventFor(id, held.mapped(), pixel);
-    event.cancelled = cancelled || !object.IsActive();
+    // Whatever has come up over the finger since it went down takes its release: a button that a loading screen now
+    // covers is not pressed by lifting the finger from it.
+    const Ref<Object> under = cancelled ? Ref<Object>() : ObjectAt(pixel);
+    const bool covered = under && !under->IsInside(object) && !object.IsInside(*under);
+    event.cancelled = cancelled || !object.IsActive() || covered;
     object.Notify([&](Component& component) { component.OnPointerUp(event); });
 }
 
