@@ -25,6 +25,8 @@ public:
     Vec2 OffsetOf(const std::string& name) const { return fingers.at(name).offset; }
     /// Why a finger cannot be put on the control now; empty when it can.
     std::string Obstacle(const std::string& name) const;
+    /// Whether a finger put on it now would reach it.
+    bool CanTouch(const Object& control) const { return control.IsActive() && FreeSpot(control).has_value(); }
 
 private:
     struct Finger {

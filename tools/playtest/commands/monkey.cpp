@@ -1,5 +1,8 @@
+#include "platform/physics/rigid_body.h"
+#include "platform/ui/button.h"
 #include "platform/ui/control.h"
 #include "playtest/commands/commands.h"
+#include "playtest/errors.h"
 
 namespace {
 
@@ -62,14 +65,54 @@ private:
     const bool wasReachable = engine.internetReachable;
 };
 
+/// What random play must never bring about, beyond a fault: a body with no place, one that has fallen through the
+/// world, or a screen with no button left to press.
+class Referee {
+public:
+    explicit Referee(Session& session) : session(session) {}
+
+    void Watch() {
+        if (++frames % checkEvery) return;
+        for (const Ref<RigidBody>& body : session.GetScene().FindAll<RigidBody>()) {
+            const Object& object = body->GetObject();
+            const Vec3 at = object.Position();
+            if (!IsFinite(at)) Fail("\"{}\" has no place", object.Path());
+            if (at.y < lowest)
+                Fail("\"{}\" fell out of the world at ({:.0f}, {:.0f}, {:.0f})", object.Path(), at.x, at.y, at.z);
+        }
+        const auto pressable = [&](const Ref<Button>& button) {
+            return button->interactable && session.hands.CanTouch(button->GetObject());
+        };
+        const std::vector<Ref<Button>> buttons = session.GetScene().FindAll<Button>();
+        stuckFor = std::ranges::any_of(buttons, pressable) ? 0 : stuckFor + checkEvery;
+        if (stuckFor > session.FramesIn(longestWithoutAWayOut)) {
+            // A picture of the dead end, beside the script's own pictures.
+            session.GetDisplay().Draw(session.GetEngine());
+            session.GetDisplay().Save(std::filesystem::absolute("build/monkey_dead_end.png"));
+            Fail("nothing could be pressed for {:.0f} s, at a time scale of {} (build/monkey_dead_end.png shows it)",
+                 longestWithoutAWayOut, session.GetEngine().Time().Scale());
+        }
+    }
+
+private:
+    static constexpr int checkEvery = 30;               // frames
+    static constexpr float lowest = -30;                // metres: under the sea bed
+    static constexpr float longestWithoutAWayOut = 30;  // seconds, longer than any loading or ad
+
+    Session& session;
+    int frames = 0, stuckFor = 0;
+};
+
 }  // namespace
 
 Step Monkey(Words& words) {
     return [seconds = words.Number()](Session& session) {
         RandomPlayer player(session);
+        Referee referee(session);
         for (int frames = session.FramesIn(seconds); frames > 0; --frames) {
             player.Act();
             session.RunFrame();
+            referee.Watch();
         }
         player.LetGo();
         session.RunFrame();
