@@ -33,7 +33,7 @@ Object& AddRider(World& world, const std::string& name, Figure figure, float fig
 void LayOutGrounds(Scenery& scenery) {
     const Vec3 centre = funfair.Centre();
     scenery.Pave(Outline::RoundedRectangle(funfair.Size() - Vec2(1), 3), centre, sand, 1);
-    scenery.Tile({{36, -48}, {50, -40}}, 1.4f, blush, cream, 0.02f);
+    scenery.Tile({{35.5f, -49.6f}, {51.5f, -38.4f}}, 1.4f, blush, cream, 0.02f);
     scenery.AddPath({{28, 0, -21}, {35, 0, -24}, {44, 0, -27}, {50, 0, -33}, {46, 0, -38}, {38, 0, -38}, {30, 0, -41}},
                     3.2f);
     // A picket fence all round, open at the gate, and stepping round the lay-by in its north-east corner.
@@ -84,10 +84,12 @@ void LayOutRides(Scenery& scenery) {
 void LayOutFunfair(Scenery& scenery) {
     LayOutGrounds(scenery);
     LayOutRides(scenery);
+    LayOutRollerCoaster(scenery);
 }
 
 Riders AddRiders(World& world) {
     Object& doll = AddRider(world, "DollSwing", Figure::Doll, dollFigure, dollAtRest);
+    doll.FindChild("Figure")->Add<HandsOnBike>();
     Object& bear = AddRider(world, "BearSwing", Figure::Bear, bearFigure, bearAtRest);
     world.system.DollSwing = doll;
     world.system.BearSwing = bear;
@@ -122,6 +124,7 @@ void PopulateFunfair(World& world) {
     AddSwings(world, riders);
     AddStalls(world, riders);
     AddSlideAndDrums(world);
+    AddRollerCoaster(world);
     // The rides stand out over the town, but from its far side at low quality they are left to the haze.
     for (const char* ride : {"SkySwing", "RoundSwingRide", "GollSwing"})
         if (const Ref<Object> found = world.town.FindChild(ride)) DrawWithin(*found, 130);

@@ -1,8 +1,10 @@
 #include "scenes/wiring/funfair_wiring.h"
 
 #include "gameplay/rides/bike_course.h"
+#include "platform/animation/animator.h"
 #include "platform/engine.h"
 #include "platform/graphics/camera.h"
+#include "vehicles/motorbike/bike_control.h"
 
 void InFrontOfCamera::Follow() {
     const Ref<Camera> camera = GetEngine().GetGraphics().MainCamera();
@@ -19,4 +21,33 @@ void Topple::OnTriggerEnter(Collider& other) {
 
 void BikeBrake::OnTriggerEnter(Collider& other) {
     if (const Ref<MyBikeControl> rider = other.GetObject().GetAbove<MyBikeControl>()) rider->SetEnabled(false);
+}
+
+void HandsOnBike::OnFrame() {
+    Get<Animator>()->SetBool("bike", static_cast<bool>(GetObject().GetAbove<BikeControl>()));
+}
+
+void HandsOnBike::OnAnimatorIK() {
+    const Ref<BikeControl> bike = GetObject().GetAbove<BikeControl>();
+    if (!bike) return;
+    Animator& figure = *Get<Animator>();
+    for (const auto& [limb, goal] :
+         {std::pair(Limb::RightHand, bike->rightHandIKPoint), std::pair(Limb::LeftHand, bike->leftHandIKPoint),
+          std::pair(Limb::RightFoot, bike->rightFootIKPoint), std::pair(Limb::LeftFoot, bike->leftFootIKPoint)}) {
+        figure.SetIKPositionWeight(limb, 1);
+        figure.SetIKRotationWeight(limb, 1);
+        figure.SetIKPosition(limb, goal->Position());
+        figure.SetIKRotation(limb, goal->Rotation());
+    }
+}
+
+void CoasterTrain::OnFrame() {
+    PathFollower& way = *lead;
+    way.speed = slowest + gain * std::max(crest - GetObject().Position().y, 0.0f);
+    const float length = way.Length();
+    if (length <= 0) return;
+    for (std::size_t i = 0; i < trailing.size(); ++i) {
+        const Transform pose = way.PoseAt(Repeat(way.Travelled() - gap * static_cast<float>(i + 1), length));
+        trailing[i]->SetPose(pose.position, pose.rotation);
+    }
 }

@@ -3,6 +3,7 @@
 // Small components that the funfair and the bike course are wired with.
 
 #include "platform/audio/audio_source.h"
+#include "platform/motion/path_follower.h"
 #include "platform/physics/collider.h"
 #include "scenes/wiring/wiring.h"
 
@@ -34,4 +35,27 @@ private:
 class BikeBrake : public Component {
 private:
     void OnTriggerEnter(Collider& other) override;
+};
+
+/// On the doll's ride figure: while her dummy sits on a motorbike she rides it, hands on the grips and feet on the
+/// pegs, and on anything else she sits as the ride has her.
+class HandsOnBike : public Component {
+private:
+    void OnFrame() override;
+    void OnAnimatorIK() override;
+};
+
+/// On the roller coaster's front car: it runs the circuit for ever, slow over the tops and quick through the dips,
+/// and the cars behind keep their places after it.
+class CoasterTrain : public Component {
+public:
+    Ref<PathFollower> lead;
+    std::vector<Ref<Object>> trailing;  // in order behind the lead
+    float gap = 1.3f;                   // metres between the cars along the circuit
+    float crest = 0;                    // height of the circuit's highest point
+    float slowest = 1.6f;               // metres a second at the crest
+    float gain = 1.3f;                  // metres a second more for every metre below it
+
+private:
+    void OnFrame() override;
 };

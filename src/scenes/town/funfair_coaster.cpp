@@ -1,0 +1,61 @@
+#include "art/aircraft/planes.h"
+#include "art/town/funfair.h"
+#include "gameplay/rides/dummy_player_setting.h"
+#include "platform/animation/animator.h"
+#include "platform/motion/path_follower.h"
+#include "scenes/town/funfair.h"
+#include "scenes/town/scenery.h"
+#include "scenes/wiring/funfair_wiring.h"
+#include "scenes/wiring/wiring.h"
+
+using namespace Palette;
+using FunfairPlan::coaster;
+
+namespace {
+
+constexpr float carGap = 1.3f;  // metres from one car's middle to the next one's
+
+/// The doll in the front car, cheering all the way round.
+void SeatDoll(World& world, Object& car) {
+    Object& seat = car.AddChild("Rider", At(Funfair::coasterSeat));
+    Animator& animator = AddFigure(seat, Figure::Doll);
+    animator.SetController(PilotController(world.assets));
+    P_DummyPlayerSetting& puppet = seat.Add<P_DummyPlayerSetting>();
+    puppet.DummPlayertype = DummyType::Rollercoaster;
+    puppet.anim = animator;
+    puppet.playersDummy = {seat.Children().back()};
+    puppet.avatar = {FigureAvatar(world.assets, Figure::Doll)};
+}
+
+/// Her bear behind her, waving both paws.
+void SeatBear(World& world, Object& car) {
+    Object& seat = car.AddChild("Bear", At(Funfair::coasterSeat, 0, 0.8f));
+    Animator& animator = AddFigure(seat, Figure::Bear);
+    animator.SetController(RiderController(world.assets));
+    animator.SetBool("dance", true);
+}
+
+}  // namespace
+
+void LayOutRollerCoaster(Scenery& scenery) {
+    scenery.Place(Funfair::CoasterTrack(), coaster);
+    scenery.AddSign("Coaster", At(coaster + Vec3(-4.5f, 3.5f, 0.8f), 180), {2.6f, 0.8f}, violet);
+}
+
+void AddRollerCoaster(World& world) {
+    Object& ride = world.town.AddChild("RollerCoaster", coaster);
+    Object& lead = AddModelObject(ride, "CoasterCar", Funfair::CoasterCar, {});
+    Object& second = AddModelObject(ride, "CoasterCar", Funfair::CoasterCar, {});
+    SeatDoll(world, lead);
+    SeatBear(world, second);
+
+    PathFollower& way = lead.Add<PathFollower>();
+    for (const Vec3 point : Funfair::CoasterCircuit()) way.points.push_back(coaster + point);
+    way.loop = true;
+    CoasterTrain& train = lead.Add<CoasterTrain>();
+    train.lead = way;
+    train.trailing = {second};
+    train.gap = carGap;
+    for (const Vec3 point : way.points) train.crest = std::max(train.crest, point.y);
+    DrawWithin(ride, 130);
+}
