@@ -34,7 +34,7 @@ Model CoasterTrack() {
     Model track{.footprint = 3};
     MeshBuilder& mesh = track.body;
     // Through the circuit's points as the cars run it.
-    constexpr int keys = std::size(circuitKeys), steps = 8;
+    constexpr int keys = std::size(circuitKeys), steps = 6;
     std::vector<Vec3> loop;
     for (int i = 0; i < keys; ++i)
         for (int s = 0; s < steps; ++s)
@@ -44,24 +44,25 @@ Model CoasterTrack() {
     for (const float side : {-coasterGauge / 2, coasterGauge / 2}) {
         std::vector<Vec3> rail;
         for (std::size_t i = 0; i <= n; ++i) rail.push_back(loop[i % n] + Across(loop, i % n) * side);
-        mesh.Sweep(rail, 0.05f, 6).Paint(cherry, 0.5f);
+        mesh.Sweep(rail, 0.05f, 5).Paint(cherry, 0.5f);
     }
-    // The spine under the rails, and a tie across at every other point.
+    // The spine under the rails, and from close by a tie across at every other point.
     std::vector<Vec3> spine;
     for (std::size_t i = 0; i <= n; ++i) spine.push_back(loop[i % n] - Axis::up * 0.14f);
-    mesh.Sweep(spine, 0.08f, 6).Paint(butter, 0.3f);
+    mesh.Sweep(spine, 0.08f, 5).Paint(butter, 0.3f);
     for (std::size_t i = 0; i < n; i += 2) {
         const Vec3 across = Across(loop, i);
-        mesh.Sweep({loop[i] - across * (coasterGauge / 2) - Axis::up * 0.05f, loop[i] - Axis::up * 0.14f,
+        track.detail
+            .Sweep({loop[i] - across * (coasterGauge / 2) - Axis::up * 0.05f, loop[i] - Axis::up * 0.14f,
                     loop[i] + across * (coasterGauge / 2) - Axis::up * 0.05f},
-                   0.035f, 4)
+                   0.035f, 3)
             .Paint(butter, 0.3f);
     }
     // Posts down to round feet, each with a brace.
-    for (std::size_t i = 0; i < n; i += 4) {
+    for (std::size_t i = 0; i < n; i += 3) {
         const Vec3 top = loop[i] - Axis::up * 0.16f;
-        mesh.Cylinder(0.07f, top.y, 8).Move(top.x, 0, top.z).Paint(teal, 0.3f);
-        mesh.Cylinder(0.2f, 0.12f, 10, 0.03f).Move(top.x, 0, top.z).Paint(white);
+        mesh.Cylinder(0.07f, top.y, 6).Move(top.x, 0, top.z).Paint(teal, 0.3f);
+        track.detail.Cylinder(0.2f, 0.12f, 8).Move(top.x, 0, top.z).Paint(white);
         if (top.y > 2) {
             const Vec3 across = Across(loop, i) * 0.6f;
             mesh.Sweep({Vec3(top.x, 0, top.z) + across, Vec3(top.x, top.y * 0.55f, top.z)}, 0.035f, 4)

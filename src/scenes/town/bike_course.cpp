@@ -84,6 +84,7 @@ Object& AddCourseBike(World& world, Button& jump) {
     MyBikeControl& rider = bike.Add<MyBikeControl>();
     rider.Jumpbtn = jump;
     rider.SetEnabled(false);
+    bike.Add<Wobble>();
     // Where the doll's hips and the bear's sit, with their feet at the dummies' origins.
     const float hips = FigurePhysique(Figure::Doll).hip * bikeScale;
     world.system.DollBikePos = bike.AddChild("DollBikePos", MotorbikeArt::seat * bikeScale - Vec3(0, hips, 0));
@@ -131,9 +132,10 @@ CourseControls AddCourseControls(World& world) {
     hit.AddLabel("Bump", "Bump!", Middle(0, -140, 700, 160), Type::Headline(120, Palette::coral));
     hit.GetObject().SetActive(false);
     world.system.HitImage = hit;
-    // The fail panel that follows a bump speaks of the bike, not of being caught; either way the scene starts again
-    // after it, with the usual words.
-    hit.GetObject().Add<Hooks>().enabled.Add([&panels = world.panels] {
+    // A bump rocks the bike. The fail panel that follows it speaks of the bike, not of being caught; either way the
+    // scene starts again after it, with the usual words.
+    hit.GetObject().Add<Hooks>().enabled.Add([&panels = world.panels, &system = world.system] {
+        system.DollBike->Get<Wobble>()->Start();
         const Object& failed = *panels.FailPanel;
         failed.FindChild("Title")->Get<Text>()->text = "Bump!";
         failed.FindChild("Advice")->Get<Text>()->text = "Jump just before\neach red bar!";
@@ -183,7 +185,8 @@ void PopulateBikeCourse(World& world) {
     });
     system.DollBike = AddCourseBike(world, jump);
     system.BikeHurdle = AddCourse(world);
-    system.BikeStartPos = world.town.AddChild("BikeStartPos", At(OnLane(start - 2), -90));
+    system.BikeStartPos =
+        world.town.AddChild("BikeStartPos", At(OnLane(start - 8), -90));  // the camera clear of the gate
     // The camera and the way out are there while the bike is out.
     Hooks& hooks = system.DollBike->Add<Hooks>();
     for (Object& shown : {std::ref(exit), std::ref(AddCourseCamera(world, *system.DollBike))}) {

@@ -52,7 +52,7 @@ void LayOutGrounds(Scenery& scenery) {
         scenery.Place(Street::Lamp(), at);
     scenery.Place(Street::Bunting({38, 3.4f, -22}, {48, 3.4f, -30}), Transform{});
     scenery.Place(Street::Bunting({40, 3.4f, -37}, {31, 3.4f, -36}), Transform{});
-    for (const Vec3 at : {Vec3(59, 0, -28), Vec3(25.5f, 0, -30), Vec3(61, 0, -49), Vec3(45, 0, -49)})
+    for (const Vec3 at : {Vec3(59, 0, -28), Vec3(25.5f, 0, -30), Vec3(61, 0, -49), Vec3(32, 0, -49.2f)})
         scenery.Place(Plants::RoundTree(at.x > 50 ? leaf : Lerp(blush, pink, 0.3f)), at, at.z * 13);
     for (int i = 0; i < 4; ++i)
         scenery.Place(Plants::FlowerBed(1, i % 2 ? coral : violet, white), Vec3(26.5f, 0, -23.5f - i * 3.2f));

@@ -19,6 +19,18 @@ void Topple::OnTriggerEnter(Collider& other) {
     thud->Play();
 }
 
+void Wobble::Start() {
+    left = time;
+    heading = GetObject().Angles().y;
+}
+
+void Wobble::OnFrame() {
+    if (left <= 0) return;
+    left = std::max(left - Time().Delta(), 0.0f);
+    const float fade = left / time, swing = std::sin((time - left) * rocking * 2 * glm::pi<float>());
+    GetObject().SetRotation(Euler(-4 * fade * std::abs(swing), heading, roll * fade * swing));
+}
+
 void BikeBrake::OnTriggerEnter(Collider& other) {
     if (const Ref<MyBikeControl> rider = other.GetObject().GetAbove<MyBikeControl>()) rider->SetEnabled(false);
 }

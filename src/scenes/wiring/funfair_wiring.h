@@ -31,6 +31,23 @@ private:
     void OnTriggerEnter(Collider& other) override;
 };
 
+/// Rocks the course bike from side to side, dying away, when it rides into a bar.
+class Wobble : public Component {
+public:
+    float time = 1.4f;     // seconds
+    float roll = 16;       // degrees each way at first
+    float rocking = 2.5f;  // to and fro each second
+
+    void Start();
+
+private:
+    void OnFrame() override;
+    void OnDisable() override { left = 0; }
+
+    float left = 0;
+    float heading = 0;
+};
+
 /// The end of the run-out: the course bike that rolls in stops there.
 class BikeBrake : public Component {
 private:
