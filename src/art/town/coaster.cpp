@@ -90,16 +90,17 @@ Model CoasterTrack() {
 Model CoasterCar() {
     Model car;
     MeshBuilder& mesh = car.body;
-    // A rounded tub facing +z, its floor on the origin, the rider's seat at `coasterSeat`.
-    mesh.Box({0.8f, 0.42f, 1.05f}, 0.16f).Move(0, 0.36f, 0).Paint(pink, 0.5f);
-    mesh.Box({0.66f, 0.1f, 0.8f}, 0.04f).Move(0, 0.6f, -0.05f).Paint(violet);
-    mesh.Box({0.8f, 0.3f, 0.14f}, 0.07f).Move(0, 0.66f, -0.48f).Paint(pink, 0.5f);
-    mesh.Sphere({0.36f, 0.22f, 0.2f}, 10).Move(0, 0.42f, 0.55f).Paint(butter, 0.6f);
+    // A rounded tub facing +z, its floor on the origin; the rider sits down in it at `coasterSeat`.
+    mesh.Box({0.8f, 0.52f, 1.05f}, 0.16f).Move(0, 0.42f, 0).Paint(pink, 0.5f);
+    mesh.Box({0.6f, 0.04f, 0.78f}, 0.02f).Move(0, 0.68f, 0).Paint(Lerp(violet, ink, 0.45f));  // the well she sits in
+    mesh.Box({0.58f, 0.1f, 0.42f}, 0.04f).Move(0, 0.36f + 0.05f, -0.2f).Paint(violet);
+    mesh.Box({0.8f, 0.34f, 0.14f}, 0.07f).Move(0, 0.8f, -0.48f).Paint(pink, 0.5f);
+    mesh.Sphere({0.36f, 0.24f, 0.2f}, 10).Move(0, 0.5f, 0.56f).Paint(butter, 0.6f);
     for (const float x : {-0.16f, 0.16f}) {
-        mesh.Sphere(0.06f, 6).Move(x, 0.5f, 0.72f).Paint(white);
-        mesh.Sphere(0.032f, 5).Move(x, 0.5f, 0.77f).Paint(ink);
+        mesh.Sphere(0.06f, 6).Move(x, 0.58f, 0.73f).Paint(white);
+        mesh.Sphere(0.032f, 5).Move(x, 0.58f, 0.78f).Paint(ink);
     }
-    mesh.Sweep({{-0.34f, 0.66f, 0.28f}, {-0.34f, 0.8f, 0.2f}, {0.34f, 0.8f, 0.2f}, {0.34f, 0.66f, 0.28f}}, 0.03f, 4)
+    mesh.Sweep({{-0.34f, 0.72f, 0.3f}, {-0.34f, 0.9f, 0.18f}, {0.34f, 0.9f, 0.18f}, {0.34f, 0.72f, 0.3f}}, 0.03f, 4)
         .Paint(steel, 0.7f);
     for (const float x : {-coasterGauge / 2, coasterGauge / 2})
         for (const float z : {-0.32f, 0.32f})

@@ -41,7 +41,7 @@ std::vector<Vec3> CoasterCircuit();
 /// A car of the coaster, standing on the rails at its origin and facing +z; its rider sits at `coasterSeat`.
 Model CoasterCar();
 inline constexpr float coasterGauge = 0.6f;
-inline constexpr Vec3 coasterSeat{0, 0.56f, -0.05f};
+inline constexpr Vec3 coasterSeat{0, 0.46f, -0.2f};
 Model JumpPad();
 
 // The bike course

@@ -29,7 +29,7 @@ void SeatDoll(World& world, Object& car) {
 
 /// Her bear behind her, waving both paws.
 void SeatBear(World& world, Object& car) {
-    Object& seat = car.AddChild("Bear", At(Funfair::coasterSeat, 0, 0.8f));
+    Object& seat = car.AddChild("Bear", At(Funfair::coasterSeat + Vec3(0, 0.1f, 0)));
     Animator& animator = AddFigure(seat, Figure::Bear);
     animator.SetController(RiderController(world.assets));
     animator.SetBool("dance", true);
