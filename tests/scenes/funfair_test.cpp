@@ -5,6 +5,7 @@
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/graphics/graphics.h"
+#include "platform/motion/path_follower.h"
 #include "platform/physics/rigid_body.h"
 #include "scenes/town_fixture.h"
 #include "vehicles/motorbike/bike_control.h"
@@ -307,6 +308,26 @@ TEST_F(Funfair, TheDollRidesTheCourseBikeAndItsJumpHopsAboutOneAndAHalfMetres) {
     for (const auto& [bone, grip] : {std::pair(Bone::RightHand, Controls().rightHandIKPoint),
                                      std::pair(Bone::LeftHand, Controls().leftHandIKPoint)})
         EXPECT_LT(glm::distance(figure.BoneInWorld(bone).position, grip->Position()), 0.12f);
+}
+
+TEST_F(Funfair, TheCoasterRunsRoundForEverSlowOverTheTopAndItsCarsKeepTogether) {
+    Object& ride = Named("RollerCoaster");
+    Object &lead = *ride.Children()[0], &second = *ride.Children()[1];
+    const PathFollower& way = *lead.Get<PathFollower>();
+    float slowestHigh = 100, fastestLow = 0, travelled = 0, last = way.Travelled();
+    while (travelled < 2.5f * way.Length()) {
+        RunFrames(1);
+        const float step = Repeat(way.Travelled() - last, way.Length());
+        travelled += step, last = way.Travelled();
+        const float height = lead.Position().y, speed = step * 60;
+        if (height > 4) slowestHigh = std::min(slowestHigh, speed);
+        if (height < 1.5f) fastestLow = std::max(fastestLow, speed);
+        const float apart = glm::distance(lead.Position(), second.Position());
+        ASSERT_GT(apart, 0.9f);
+        ASSERT_LT(apart, 1.35f);
+    }
+    EXPECT_LT(slowestHigh * 2, fastestLow);
+    EXPECT_TRUE(lead.FindChild("CoasterRider")->GetBelow<Animator>()->IsPlaying("DanceRoller"));
 }
 
 TEST_F(Funfair, ANewRunShowsEveryCoinAgain) {

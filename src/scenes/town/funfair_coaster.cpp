@@ -17,7 +17,7 @@ constexpr float carGap = 1.3f;  // metres from one car's middle to the next one'
 
 /// The doll in the front car, cheering all the way round.
 void SeatDoll(World& world, Object& car) {
-    Object& seat = car.AddChild("Rider", At(Funfair::coasterSeat));
+    Object& seat = car.AddChild("CoasterRider", At(Funfair::coasterSeat));
     Animator& animator = AddFigure(seat, Figure::Doll);
     animator.SetController(PilotController(world.assets));
     P_DummyPlayerSetting& puppet = seat.Add<P_DummyPlayerSetting>();
@@ -29,7 +29,7 @@ void SeatDoll(World& world, Object& car) {
 
 /// Her bear behind her, waving both paws.
 void SeatBear(World& world, Object& car) {
-    Object& seat = car.AddChild("Bear", At(Funfair::coasterSeat + Vec3(0, 0.1f, 0)));
+    Object& seat = car.AddChild("CoasterBear", At(Funfair::coasterSeat + Vec3(0, 0.1f, 0)));
     Animator& animator = AddFigure(seat, Figure::Bear);
     animator.SetController(RiderController(world.assets));
     animator.SetBool("dance", true);
