@@ -74,9 +74,16 @@ Object& AddCourseBike(World& world, Button& jump) {
     control.bikeSetting.springs = control.bikeSetting.dampers = 0;
     control.bikeWheels.setting.Radius = MotorbikeArt::wheelRadius * bikeScale;
     control.bikeWheels.setting.Distance = 2.4f;  // more than a hop
-    // The wheels seen stay in their forks; what feels for the road is a stand-in for each.
-    for (BikeControl::WheelComponent& wheel : control.wheels)
-        wheel.axle = wheel.collider->GetObject().AddChild("Travel");
+    // The wheels seen stay in their forks and roll as far as the bike goes; what feels for the road, and would spin
+    // with it, is a stand-in for each.
+    RollingWheels& rolling = bike.Add<RollingWheels>();
+    rolling.radius = control.bikeWheels.setting.Radius;
+    for (BikeControl::WheelComponent& wheel : control.wheels) {
+        rolling.wheels.push_back(wheel.wheel);
+        Object& travel = wheel.collider->GetObject().AddChild("Travel");
+        wheel.axle = travel;
+        wheel.wheel = travel.AddChild("Spin");
+    }
     control.bikeSetting.cameraSwitchView.clear();
     // It waits at the start, not in a parking place.
     control._partic->SetActive(false);
