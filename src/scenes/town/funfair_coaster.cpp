@@ -2,6 +2,7 @@
 #include "art/town/funfair.h"
 #include "gameplay/rides/dummy_player_setting.h"
 #include "platform/animation/animator.h"
+#include "platform/audio/audio_source.h"
 #include "platform/motion/path_follower.h"
 #include "scenes/town/funfair.h"
 #include "scenes/town/scenery.h"
@@ -57,5 +58,12 @@ void AddRollerCoaster(World& world) {
     train.trailing = {second};
     train.gap = carGap;
     for (const Vec3 point : way.points) train.crest = std::max(train.crest, point.y);
+    AudioSource& rattle = lead.Add<AudioSource>();
+    rattle.clip = SoundClip(world.assets, Sound::Freewheel);
+    rattle.loop = rattle.playOnEnable = rattle.positional = true;
+    rattle.volume = 0.5f;
+    rattle.nearDistance = 4;
+    rattle.farDistance = 30;
+    train.rattle = rattle;
     DrawWithin(ride, 130);
 }

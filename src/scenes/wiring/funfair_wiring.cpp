@@ -65,6 +65,7 @@ void HandsOnBike::OnAnimatorIK() {
 void CoasterTrain::OnFrame() {
     PathFollower& way = *lead;
     way.speed = slowest + gain * std::max(crest - GetObject().Position().y, 0.0f);
+    if (rattle) rattle->pitch = std::clamp(way.speed / 4, 0.6f, 1.8f);
     const float length = way.Length();
     if (length <= 0) return;
     for (std::size_t i = 0; i < trailing.size(); ++i) {

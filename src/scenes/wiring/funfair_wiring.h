@@ -86,6 +86,7 @@ public:
     float crest = 0;                    // height of the circuit's highest point
     float slowest = 1.6f;               // metres a second at the crest
     float gain = 1.3f;                  // metres a second more for every metre below it
+    Ref<AudioSource> rattle;            // a loop that quickens with the cars
 
 private:
     void OnFrame() override;
