@@ -1,12 +1,11 @@
-#include "art/aircraft/planes.h"
 #include "art/town/funfair.h"
-#include "gameplay/rides/dummy_player_setting.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/motion/path_follower.h"
 #include "scenes/town/funfair.h"
 #include "scenes/town/scenery.h"
 #include "scenes/wiring/funfair_wiring.h"
+#include "scenes/wiring/puppet.h"
 #include "scenes/wiring/wiring.h"
 
 using namespace Palette;
@@ -17,15 +16,8 @@ namespace {
 constexpr float carGap = 1.3f;  // metres from one car's middle to the next one's
 
 /// The doll in the front car, cheering all the way round.
-void SeatDoll(World& world, Object& car) {
-    Object& seat = car.AddChild("CoasterRider", At(Funfair::coasterSeat));
-    Animator& animator = AddFigure(seat, Figure::Doll);
-    animator.SetController(PilotController(world.assets));
-    P_DummyPlayerSetting& puppet = seat.Add<P_DummyPlayerSetting>();
-    puppet.DummPlayertype = DummyType::Rollercoaster;
-    puppet.anim = animator;
-    puppet.playersDummy = {seat.Children().back()};
-    puppet.avatar = {FigureAvatar(world.assets, Figure::Doll)};
+void SeatDoll(Object& car) {
+    SeatPuppet(car.AddChild("CoasterRider", At(Funfair::coasterSeat)), DummyType::Rollercoaster);
 }
 
 /// Her bear behind her, waving both paws.
@@ -47,7 +39,7 @@ void AddRollerCoaster(World& world) {
     Object& ride = world.town.AddChild("RollerCoaster", coaster);
     Object& lead = AddModelObject(ride, "CoasterCar", Funfair::CoasterCar, {});
     Object& second = AddModelObject(ride, "CoasterCar", Funfair::CoasterCar, {});
-    SeatDoll(world, lead);
+    SeatDoll(lead);
     SeatBear(world, second);
 
     PathFollower& way = lead.Add<PathFollower>();
