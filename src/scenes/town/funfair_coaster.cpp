@@ -1,4 +1,5 @@
 #include "art/town/funfair.h"
+#include "art/town/street_furniture.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/motion/path_follower.h"
@@ -32,6 +33,11 @@ void SeatBear(World& world, Object& car) {
 
 void LayOutRollerCoaster(Scenery& scenery) {
     scenery.Place(Funfair::CoasterTrack(), coaster);
+    // A fence keeps walkers from under the low parts of the track; the funfair's own closes it at the back.
+    const Vec3 west = coaster + Vec3(-8, 0, 1.8f), east = coaster + Vec3(8, 0, 1.8f);
+    scenery.Run(Street::PicketFence, west + Vec3(0, 0, -3.5f), west);
+    scenery.Run(Street::PicketFence, west, east);
+    scenery.Run(Street::PicketFence, east, east + Vec3(0, 0, -3.5f));
     scenery.AddSign("Coaster", At(coaster + Vec3(-4.5f, 3.5f, 0.8f), 180), {2.6f, 0.8f}, violet);
 }
 
