@@ -3,6 +3,7 @@
 #include "art/town/funfair.h"
 #include "art/town/plants.h"
 #include "art/town/street_furniture.h"
+#include "gameplay/rides/dummy_player_setting.h"
 #include "gameplay/world/systemmanager.h"
 #include "platform/graphics/camera.h"
 #include "scenes/town/town.h"
@@ -89,7 +90,14 @@ void LayOutFunfair(Scenery& scenery) {
 
 Riders AddRiders(World& world) {
     Object& doll = AddRider(world, "DollSwing", Figure::Doll, dollFigure, dollAtRest);
-    doll.FindChild("Figure")->Add<HandsOnBike>();
+    // She rides the course bike too, and shows the chosen doll wherever she sits.
+    Object& figure = *doll.FindChild("Figure");
+    figure.Add<HandsOnBike>();
+    P_DummyPlayerSetting& shown = figure.Add<P_DummyPlayerSetting>();
+    shown.DummPlayertype = DummyType::bikeRider;
+    shown.anim = figure.Get<Animator>();
+    shown.playersDummy = {figure.Children().back()};
+    shown.avatar = {FigureAvatar(world.assets, Figure::Doll)};
     Object& bear = AddRider(world, "BearSwing", Figure::Bear, bearFigure, bearAtRest);
     world.system.DollSwing = doll;
     world.system.BearSwing = bear;
