@@ -5,8 +5,10 @@
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/graphics/graphics.h"
+#include "platform/motion/path_follower.h"
 #include "platform/physics/rigid_body.h"
 #include "scenes/town_fixture.h"
+#include "vehicles/motorbike/bike_control.h"
 
 namespace {
 
@@ -19,6 +21,7 @@ protected:
     }
     static Object& Bike() { return *World().DollBike; }
     static MyBikeControl& Rider() { return *Bike().Get<MyBikeControl>(); }
+    static BikeControl& Controls() { return *Bike().Get<BikeControl>(); }
     /// The course bike's place along its lane, which runs towards -x.
     static float Along() { return -Bike().Position().x; }
     void StartRun() {
@@ -252,6 +255,7 @@ TEST_F(Funfair, AnObstacleEndsTheRunAndNothingAfterItCounts) {
     const int paid = Balance();
     EXPECT_FALSE(World().BikeUI->IsOn());
     EXPECT_FALSE(Rider().IsRunning());
+    EXPECT_FALSE(Controls().IsEnabled());
     RunFor(2.1f);
     EXPECT_TRUE(World().panelManager->FailPanel->IsOn());
     EXPECT_FALSE(World().HitImage->IsOn());
@@ -273,6 +277,7 @@ TEST_F(Funfair, AJumpClearsEachBarWithRoomToSpareAndTheFinishPays) {
         ASSERT_TRUE(RunUntil([] { return World().CompleteParticle->IsOn(); }, 15))
             << "jumping " << before << " m early";
         EXPECT_FALSE(World().HitImage->IsOn());
+        EXPECT_FALSE(Controls().IsEnabled());
         EXPECT_EQ(Balance(), 6 * 10 + 20) << "every coin and the finish";
         RunFor(6);
         EXPECT_FALSE(World().panelManager->FailPanel->IsOn());
@@ -280,6 +285,49 @@ TEST_F(Funfair, AJumpClearsEachBarWithRoomToSpareAndTheFinishPays) {
         EXPECT_GT(Bike().Position().x, -110);
         engine.Store().SetInt("DollCoin", 0);
     }
+}
+
+TEST_F(Funfair, TheDollRidesTheCourseBikeAndItsJumpHopsAboutOneAndAHalfMetres) {
+    World().BikeGameStart();
+    RunFrames(2);
+    EXPECT_FALSE(Controls().IsEnabled()) << "it waits for the start button";
+    EXPECT_EQ(Controls().player, World().DollSwing);
+    World().BikeGamenter();
+    EXPECT_TRUE(Controls().IsEnabled());
+    RunFor(0.5f);
+    const float ground = Bike().Position().y;
+    Rider().Jump();
+    float highest = ground;
+    for (int frame = 0; frame < 60; ++frame) {
+        RunFrames(1);
+        highest = std::max(highest, Bike().Position().y);
+    }
+    EXPECT_NEAR(highest - ground, 1.6f, 0.25f);
+
+    Animator& figure = *World().DollSwing->GetBelow<Animator>();
+    for (const auto& [bone, grip] : {std::pair(Bone::RightHand, Controls().rightHandIKPoint),
+                                     std::pair(Bone::LeftHand, Controls().leftHandIKPoint)})
+        EXPECT_LT(glm::distance(figure.BoneInWorld(bone).position, grip->Position()), 0.12f);
+}
+
+TEST_F(Funfair, TheCoasterRunsRoundForEverSlowOverTheTopAndItsCarsKeepTogether) {
+    Object& ride = Named("RollerCoaster");
+    Object &lead = *ride.Children()[0], &second = *ride.Children()[1];
+    const PathFollower& way = *lead.Get<PathFollower>();
+    float slowestHigh = 100, fastestLow = 0, travelled = 0, last = way.Travelled();
+    while (travelled < 2.5f * way.Length()) {
+        RunFrames(1);
+        const float step = Repeat(way.Travelled() - last, way.Length());
+        travelled += step, last = way.Travelled();
+        const float height = lead.Position().y, speed = step * 60;
+        if (height > 4) slowestHigh = std::min(slowestHigh, speed);
+        if (height < 1.5f) fastestLow = std::max(fastestLow, speed);
+        const float apart = glm::distance(lead.Position(), second.Position());
+        ASSERT_GT(apart, 0.9f);
+        ASSERT_LT(apart, 1.35f);
+    }
+    EXPECT_LT(slowestHigh * 2, fastestLow);
+    EXPECT_TRUE(lead.FindChild("CoasterRider")->GetBelow<Animator>()->IsPlaying("DanceRoller"));
 }
 
 TEST_F(Funfair, ANewRunShowsEveryCoinAgain) {

@@ -330,24 +330,4 @@ Model CourseCoin() {
     return coin;
 }
 
-Model CourseBike() {
-    Model bike;
-    MeshBuilder& mesh = bike.body;
-    constexpr float wheel = 0.3f;
-    for (const float z : {-0.62f, 0.62f}) {
-        mesh.Torus(wheel, 0.08f, 16, 6).Turn(0, 0, 90).Move(0, wheel + 0.08f, z).Paint(ink);
-        mesh.Cylinder(0.07f, 0.12f, 8).Turn(0, 0, 90).Move(0.06f, wheel + 0.08f, z).Paint(steel, 0.7f);
-        for (int i = 0; i < 4; ++i)
-            mesh.Box({0.02f, wheel * 2, 0.02f}).Turn(i * 45.0f, 0, 0).Move(0, wheel + 0.08f, z).Paint(steel, 0.6f);
-    }
-    mesh.Sweep({{0, 0.38f, -0.62f}, {0, 0.55f, -0.3f}, {0, 0.58f, 0.3f}, {0, 0.38f, 0.62f}}, 0.06f, 6).Paint(pink);
-    mesh.Box({0.36f, 0.26f, 0.8f}, 0.1f).Move(0, 0.58f, -0.05f).Paint(pink, 0.4f);
-    mesh.Box({0.34f, 0.08f, 0.95f}, 0.04f).Move(0, 0.72f, -0.22f).Paint(cocoa);
-    mesh.Sweep({{0, 0.6f, 0.45f}, {0, 1.02f, 0.5f}}, 0.045f, 5).Paint(steel, 0.7f);
-    mesh.Sweep({{-0.32f, 1.04f, 0.48f}, {0.32f, 1.04f, 0.48f}}, 0.035f, 5).Paint(steel, 0.7f);
-    for (const float x : {-0.32f, 0.32f}) mesh.Sphere(0.05f, 5).Move(x, 1.04f, 0.48f).Paint(coral);
-    mesh.Sphere(0.09f, 6).Move(0, 0.82f, 0.6f).Paint(butter, 0.9f);
-    return bike;
-}
-
 }  // namespace Funfair

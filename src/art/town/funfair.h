@@ -34,6 +34,14 @@ Model Cup(Color drink);
 Model IceCreamCart();
 Model Cone(Color scoop);
 Model DrumKit();
+/// The roller coaster's rails on their posts, with its station over the start of the circuit.
+Model CoasterTrack();
+/// The points, about the ride's origin, that the rails and the cars' way round pass through on a smooth closed curve.
+std::vector<Vec3> CoasterCircuit();
+/// A car of the coaster, standing on the rails at its origin and facing +z; its rider sits at `coasterSeat`.
+Model CoasterCar();
+inline constexpr float coasterGauge = 0.6f;
+inline constexpr Vec3 coasterSeat{0, 0.46f, -0.2f};
 Model JumpPad();
 
 // The bike course
@@ -41,7 +49,5 @@ Model StartGate();
 Model FinishArch();
 Model Hurdle();
 Model CourseCoin();
-/// Two wheels along z, with a seat for two.
-Model CourseBike();
 
 }  // namespace Funfair

@@ -133,22 +133,6 @@ std::vector<TexturePtr> Skins(Assets& assets) {
 
 }  // namespace MotorbikeArt
 
-namespace {
-
-/// Astride, hands forward to the bars and feet on the pegs; `lean` from -1 to 1 into a turn.
-void Astride(Pose& pose, float lean, float stand) {
-    ShiftHips(pose, {0, 0.02f * stand, 0.02f * stand});
-    pose.Turn(Bone::Hips, 0, 0, -8 * lean);
-    pose.Turn(Bone::Spine, 16 + 10 * stand, 6 * lean, -4 * lean);
-    pose.Turn(Bone::Head, -12 - 6 * stand, 8 * lean);
-    SetArms(pose, {.forward = 62, .out = -4, .elbow = 28, .roll = 8});
-    for (const Side side : bothSides) SetLeg(pose, side, 58 - 20 * stand, 78 - 30 * stand, 12);
-    Drape(pose, 0.2f);
-    Flutter(pose, 14, 2, 6 * lean);
-}
-
-}  // namespace
-
 AnimatorControllerPtr RiderController(Assets& assets, bool pedals) {
     return assets.Get(pedals ? "cyclist controller" : "biker controller", [pedals] {
         AnimatorController controller;

@@ -7,6 +7,7 @@
 #include "platform/core/scene.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/ui/button.h"
+#include "vehicles/motorbike/bike_control.h"
 
 void MyBikeControl::OnEnable() {
     systemmanager = GetScene().Find<Systemmanager>();
@@ -41,6 +42,7 @@ void MyBikeControl::OnTriggerEnter(Collider& other) {
 
 void MyBikeControl::Crash() {
     running = false;
+    Get<BikeControl>()->SetEnabled(false);
     systemmanager->BikeUI->SetActive(false);
     systemmanager->HitImage->SetActive(true);
     After(2, &MyBikeControl::failcall);
@@ -56,6 +58,7 @@ void MyBikeControl::Collect(Object& coin) {
 void MyBikeControl::Finish() {
     running = false;
     systemmanager->CompleteParticle->SetActive(true);
+    systemmanager->DollBike->Get<BikeControl>()->SetEnabled(false);
     systemmanager->BikeUI->SetActive(false);
     systemmanager->DollEconomy(20);
     After(5, &MyBikeControl::Completecall);

@@ -6,6 +6,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/motion/path_follower.h"
 #include "services/firebase_handler.h"
+#include "vehicles/motorbike/bike_control.h"
 
 namespace {
 
@@ -140,6 +141,7 @@ void Systemmanager::BikeGameStart() {
     DollBike->MoveTo(*BikeStartPos);
     DollBike->SetActive(true);
     SeatDummies(DollBike, *DollBikePos, *BearBikePos, Vec2(5, 1.5f), "dance");
+    DollBike->Get<::BikeControl>()->player = DollSwing;  // she rides it; the bike makes no rider of its own
     BikeUI->SetActive(true);
     BikeHurdle->SetActive(true);
     // Whatever the last run collected or knocked over is back in its place.
@@ -151,11 +153,15 @@ void Systemmanager::BikeGameStart() {
     SendEvent("Doll_bike_");
 }
 
+// The start button sets the bike going as well as handing it over to its controller: the course pushes it along for
+// as long as its own component is on, and that also carries it down the run-out after the end.
 void Systemmanager::BikeGamenter() {
+    DollBike->Get<::BikeControl>()->SetEnabled(true);
     if (const Ref<MyBikeControl> rider = DollBike->Get<MyBikeControl>()) rider->SetEnabled(true);
 }
 
 void Systemmanager::BikeGameExit() {
+    DollBike->Get<::BikeControl>()->SetEnabled(false);
     if (const Ref<MyBikeControl> rider = DollBike->Get<MyBikeControl>()) rider->SetEnabled(false);
     for (const Ref<Object>& part : {DollBike, BikeUI, BikeHurdle}) part->SetActive(false);
     PutDummiesAway(3, 1);

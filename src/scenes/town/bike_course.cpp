@@ -2,6 +2,7 @@
 #include "art/town/funfair.h"
 #include "art/town/plants.h"
 #include "art/town/street_furniture.h"
+#include "art/vehicles/motorbike.h"
 #include "frontend/panel_manager.h"
 #include "gameplay/world/systemmanager.h"
 #include "platform/audio/audio_source.h"
@@ -12,8 +13,11 @@
 #include "scenes/town/scenery.h"
 #include "scenes/town/town.h"
 #include "scenes/vehicles/boarding.h"
+#include "scenes/vehicles/ground_vehicles.h"
 #include "scenes/wiring/funfair_wiring.h"
 #include "scenes/wiring/wiring.h"
+#include "vehicles/motorbike/bike_camera.h"
+#include "vehicles/motorbike/bike_control.h"
 
 using namespace Palette;
 using Slot::Middle;
@@ -24,7 +28,7 @@ namespace {
 constexpr float lane = 84, start = 25, finish = -84, runOutEnd = -108;
 constexpr float coins[] = {14, -8, -14, -36, -60, -66};  // the first six things on the course, shown every run
 constexpr float hurdles[] = {2, -24, -50, -76};          // far enough apart for the jump button to be ready again
-constexpr float bikeScale = 1.25f;                       // for the doll as the course seats her
+constexpr float bikeScale = 1.25f;  // the motorbike at the size of the doll as the course seats her
 
 Vec3 OnLane(float x, float height = 0) { return {x, height, lane}; }
 
@@ -57,21 +61,55 @@ Object& AddCourse(World& world) {
     return holder;
 }
 
+/// The town's motorbike at the doll's ride size, so light and so loosely sprung that it stands on its frame and its
+/// wheels only feel the road: the course's push carries it, a jump hops it over a bar, and its wheels never leave the
+/// ground long enough to be pulled down hard.
 Object& AddCourseBike(World& world, Button& jump) {
-    Object& bike = world.scene.Add("DollBike").SetActive(false);
-    AddModelObject(bike, "CourseBikeModel", Funfair::CourseBike, At({}, 0, bikeScale));
-    bike.Add<Collider>(Shape::Box(Vec3(0.45f, 1, 1.9f) * bikeScale / 1.25f), Axis::up * 0.5f);
-    RigidBody& body = bike.Add<RigidBody>();
-    body.mass = 45;
-    body.frozenRotation = RigidBody::allAxes;
+    Object& bike = BuildMotorbike(world.town, "DollBike", {});
+    BikeControl& control = *bike.Get<BikeControl>();
+    Object& looks = *control.bikeSetting.MainBody;
+    looks.SetLocalScale(bikeScale);
+    bike.Get<RigidBody>()->mass = 45;
+    bike.Add<Collider>(Shape::Box({0.5f, 1.1f, 1.9f}), Axis::up * 0.55f);
+    control.bikeSetting.springs = control.bikeSetting.dampers = 0;
+    control.bikeWheels.setting.Radius = MotorbikeArt::wheelRadius * bikeScale;
+    control.bikeWheels.setting.Distance = 2.4f;  // more than a hop
+    // The wheels seen stay in their forks and roll as far as the bike goes; what feels for the road, and would spin
+    // with it, is a stand-in for each.
+    RollingWheels& rolling = bike.Add<RollingWheels>();
+    rolling.radius = control.bikeWheels.setting.Radius;
+    for (BikeControl::WheelComponent& wheel : control.wheels) {
+        rolling.wheels.push_back(wheel.wheel);
+        Object& travel = wheel.collider->GetObject().AddChild("Travel");
+        wheel.axle = travel;
+        wheel.wheel = travel.AddChild("Spin");
+    }
+    control.bikeSetting.cameraSwitchView.clear();
+    // It waits at the start, not in a parking place.
+    control._partic->SetActive(false);
+    control._partic = {};
     MyBikeControl& rider = bike.Add<MyBikeControl>();
     rider.Jumpbtn = jump;
     rider.SetEnabled(false);
-    world.system.DollBikePos = bike.AddChild("DollBikePos", Vec3(0, 0.76f, 0.02f) * bikeScale);
-    world.system.BearBikePos = bike.AddChild("BearBikePos", Vec3(0, 0.76f, -0.42f) * bikeScale);
-    Object& camera = bike.AddChild("BikeCourseCamera", {{2.2f, 2.6f, -6}, LookRotation(Vec3(-2.2f, -1.6f, 8))});
-    camera.Add<Camera>().fieldOfView = 58;
+    bike.Add<Wobble>();
+    // Where the doll's hips and the bear's sit, with their feet at the dummies' origins.
+    const float hips = FigurePhysique(Figure::Doll).hip * bikeScale;
+    world.system.DollBikePos = bike.AddChild("DollBikePos", MotorbikeArt::seat * bikeScale - Vec3(0, hips, 0));
+    world.system.BearBikePos = bike.AddChild("BearBikePos", MotorbikeArt::seat * bikeScale + Vec3(0, 0.02f, -0.5f));
     return bike;
+}
+
+/// Behind the course bike.
+Object& AddCourseCamera(World& world, Object& bike) {
+    Object& camera = world.scene.Add("BikeCourseCamera").SetActive(false);
+    camera.Add<Camera>().fieldOfView = 60;
+    BikeCamera& follow = camera.Add<BikeCamera>();
+    follow.target = bike;
+    follow.distance = 6;
+    follow.height = 1.6f;
+    follow.Angle = 20;
+    follow.lineOfSightMask = {Layer::Default, Layer::Barrier};
+    return camera;
 }
 
 struct CourseControls {
@@ -101,9 +139,10 @@ CourseControls AddCourseControls(World& world) {
     hit.AddLabel("Bump", "Bump!", Middle(0, -140, 700, 160), Type::Headline(120, Palette::coral));
     hit.GetObject().SetActive(false);
     world.system.HitImage = hit;
-    // The fail panel that follows a bump speaks of the bike, not of being caught; either way the scene starts again
-    // after it, with the usual words.
-    hit.GetObject().Add<Hooks>().enabled.Add([&panels = world.panels] {
+    // A bump rocks the bike. The fail panel that follows it speaks of the bike, not of being caught; either way the
+    // scene starts again after it, with the usual words.
+    hit.GetObject().Add<Hooks>().enabled.Add([&panels = world.panels, &system = world.system] {
+        system.DollBike->Get<Wobble>()->Start();
         const Object& failed = *panels.FailPanel;
         failed.FindChild("Title")->Get<Text>()->text = "Bump!";
         failed.FindChild("Advice")->Get<Text>()->text = "Jump just before\neach red bar!";
@@ -153,10 +192,14 @@ void PopulateBikeCourse(World& world) {
     });
     system.DollBike = AddCourseBike(world, jump);
     system.BikeHurdle = AddCourse(world);
-    system.BikeStartPos = world.town.AddChild("BikeStartPos", At(OnLane(start - 2), -90));
+    system.BikeStartPos =
+        world.town.AddChild("BikeStartPos", At(OnLane(start - 8), -90));  // the camera clear of the gate
+    // The camera and the way out are there while the bike is out.
     Hooks& hooks = system.DollBike->Add<Hooks>();
-    hooks.enabled.Add(exit, &Object::SetActive, true);
-    hooks.disabled.Add(exit, &Object::SetActive, false);
+    for (Object& shown : {std::ref(exit), std::ref(AddCourseCamera(world, *system.DollBike))}) {
+        hooks.enabled.Add(shown, &Object::SetActive, true);
+        hooks.disabled.Add(shown, &Object::SetActive, false);
+    }
     AddActivityOffer(world, {20, 0.8f, 77}, 2, "BikeGameStart", Icon::Bicycle, "Bike course")
         .OnClick(system, &Systemmanager::BikeGameStart);
 }

@@ -3,6 +3,7 @@
 #include "art/town/funfair.h"
 #include "art/town/plants.h"
 #include "art/town/street_furniture.h"
+#include "gameplay/rides/dummy_player_setting.h"
 #include "gameplay/world/systemmanager.h"
 #include "platform/graphics/camera.h"
 #include "scenes/town/town.h"
@@ -33,7 +34,7 @@ Object& AddRider(World& world, const std::string& name, Figure figure, float fig
 void LayOutGrounds(Scenery& scenery) {
     const Vec3 centre = funfair.Centre();
     scenery.Pave(Outline::RoundedRectangle(funfair.Size() - Vec2(1), 3), centre, sand, 1);
-    scenery.Tile({{36, -48}, {50, -40}}, 1.4f, blush, cream, 0.02f);
+    scenery.Tile({{35.5f, -49.6f}, {51.5f, -38.4f}}, 1.4f, blush, cream, 0.02f);
     scenery.AddPath({{28, 0, -21}, {35, 0, -24}, {44, 0, -27}, {50, 0, -33}, {46, 0, -38}, {38, 0, -38}, {30, 0, -41}},
                     3.2f);
     // A picket fence all round, open at the gate, and stepping round the lay-by in its north-east corner.
@@ -52,7 +53,7 @@ void LayOutGrounds(Scenery& scenery) {
         scenery.Place(Street::Lamp(), at);
     scenery.Place(Street::Bunting({38, 3.4f, -22}, {48, 3.4f, -30}), Transform{});
     scenery.Place(Street::Bunting({40, 3.4f, -37}, {31, 3.4f, -36}), Transform{});
-    for (const Vec3 at : {Vec3(59, 0, -28), Vec3(25.5f, 0, -30), Vec3(61, 0, -49), Vec3(45, 0, -49)})
+    for (const Vec3 at : {Vec3(59, 0, -28), Vec3(25.5f, 0, -30), Vec3(61, 0, -49), Vec3(32, 0, -49.2f)})
         scenery.Place(Plants::RoundTree(at.x > 50 ? leaf : Lerp(blush, pink, 0.3f)), at, at.z * 13);
     for (int i = 0; i < 4; ++i)
         scenery.Place(Plants::FlowerBed(1, i % 2 ? coral : violet, white), Vec3(26.5f, 0, -23.5f - i * 3.2f));
@@ -84,10 +85,19 @@ void LayOutRides(Scenery& scenery) {
 void LayOutFunfair(Scenery& scenery) {
     LayOutGrounds(scenery);
     LayOutRides(scenery);
+    LayOutRollerCoaster(scenery);
 }
 
 Riders AddRiders(World& world) {
     Object& doll = AddRider(world, "DollSwing", Figure::Doll, dollFigure, dollAtRest);
+    // She rides the course bike too, and shows the chosen doll wherever she sits.
+    Object& figure = *doll.FindChild("Figure");
+    figure.Add<HandsOnBike>();
+    P_DummyPlayerSetting& shown = figure.Add<P_DummyPlayerSetting>();
+    shown.DummPlayertype = DummyType::bikeRider;
+    shown.anim = figure.Get<Animator>();
+    shown.playersDummy = {figure.Children().back()};
+    shown.avatar = {FigureAvatar(world.assets, Figure::Doll)};
     Object& bear = AddRider(world, "BearSwing", Figure::Bear, bearFigure, bearAtRest);
     world.system.DollSwing = doll;
     world.system.BearSwing = bear;
@@ -122,6 +132,7 @@ void PopulateFunfair(World& world) {
     AddSwings(world, riders);
     AddStalls(world, riders);
     AddSlideAndDrums(world);
+    AddRollerCoaster(world);
     // The rides stand out over the town, but from its far side at low quality they are left to the haze.
     for (const char* ride : {"SkySwing", "RoundSwingRide", "GollSwing"})
         if (const Ref<Object> found = world.town.FindChild(ride)) DrawWithin(*found, 130);

@@ -4,12 +4,15 @@
 
 #include "scenes/world/world.h"
 
+class Scenery;
+
 namespace FunfairPlan {
 
 inline constexpr Vec3 gate{27.5f, 0, -19.5f};
 inline constexpr Vec3 skySwing{35, 0, -30}, wheel{53, 0, -24}, boat{54, 0, -41};
-inline constexpr Vec3 slide{28.5f, 0, -46.5f}, danceFloor{43, 0, -44}, drinks{42, 0, -19.5f};
+inline constexpr Vec3 slide{28.5f, 0, -46.5f}, danceFloor{43, 0, -42.5f}, drinks{42, 0, -19.5f};
 inline constexpr Vec3 iceCream{45, 0, -31.5f}, drums{33, 0, -44}, pads{60, 0, -31};
+inline constexpr Vec3 coaster{43.5f, 0, -48.3f};  // along the south fence
 
 }  // namespace FunfairPlan
 
@@ -32,3 +35,6 @@ Button& AddActivityOffer(World& world, Vec3 centre, float radius, const std::str
 void AddSwings(World& world, const Riders& riders);
 void AddStalls(World& world, const Riders& riders);
 void AddSlideAndDrums(World& world);
+void LayOutRollerCoaster(Scenery& scenery);
+/// The coaster's cars, which run round all the time with the doll and her bear in them.
+void AddRollerCoaster(World& world);

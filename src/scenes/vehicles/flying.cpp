@@ -11,7 +11,6 @@
 #include "aircraft/hud/game_canvas.h"
 #include "aircraft/hud/radar_system.h"
 #include "art/aircraft/planes.h"
-#include "gameplay/rides/dummy_player_setting.h"
 #include "gameplay/rides/vehicle_zones.h"
 #include "gameplay/world/offobject.h"
 #include "gameplay/world/systemmanager.h"
@@ -27,6 +26,7 @@
 #include "scenes/ui/skin.h"
 #include "scenes/vehicles/boarding.h"
 #include "scenes/vehicles/munitions.h"
+#include "scenes/wiring/puppet.h"
 
 using namespace Aerovant;
 
@@ -236,15 +236,8 @@ void Equip(World& world, Object& body, const PlaneArt& art) {
 }
 
 /// The doll at the controls.
-void SeatPilot(World& world, Object& model, const PlaneArt& art) {
-    Object& seat = model.AddChild("Pilot", At(art.seat));
-    Animator& animator = AddFigure(seat, Figure::Doll);
-    animator.SetController(PilotController(world.assets));
-    P_DummyPlayerSetting& puppet = seat.Add<P_DummyPlayerSetting>();
-    puppet.DummPlayertype = DummyType::Airplane;
-    puppet.anim = animator;
-    puppet.playersDummy = {seat.Children().back()};
-    puppet.avatar = {FigureAvatar(world.assets, Figure::Doll)};
+void SeatPilot(Object& model, const PlaneArt& art) {
+    SeatPuppet(model.AddChild("Pilot", At(art.seat)), DummyType::Airplane);
 }
 
 /// The smoke that a plane leaves while its engine runs.
@@ -329,7 +322,7 @@ Object& AddRig(World& world, const PlaneKind& kind, int index, Object& cheer) {
     const PlaneModel model = AddPlaneModel(body, art, "Model", true);
     model.root->SetActive(false);  // the start-up shows it
     plane.AirplaneModels[type] = *model.root;
-    SeatPilot(world, *model.root, art);
+    SeatPilot(*model.root, art);
     if (model.propeller) {
         model.propeller->Add<PropellerScript>().rotationSpeed = 4;
         plane.Propeller = {model.propeller->Get<MeshRenderer>(), model.propeller->Get<MeshRenderer>()};

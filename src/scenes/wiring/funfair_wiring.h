@@ -3,6 +3,7 @@
 // Small components that the funfair and the bike course are wired with.
 
 #include "platform/audio/audio_source.h"
+#include "platform/motion/path_follower.h"
 #include "platform/physics/collider.h"
 #include "scenes/wiring/wiring.h"
 
@@ -30,8 +31,63 @@ private:
     void OnTriggerEnter(Collider& other) override;
 };
 
+/// Rocks the course bike from side to side, dying away, when it rides into a bar.
+class Wobble : public Component {
+public:
+    float time = 1.4f;     // seconds
+    float roll = 16;       // degrees each way at first
+    float rocking = 2.5f;  // to and fro each second
+
+    void Start();
+
+private:
+    void OnFrame() override;
+    void OnDisable() override { left = 0; }
+
+    float left = 0;
+    float heading = 0;
+};
+
+/// Turns the course bike's wheels as far as it rolls: the course carries the bike, so its wheels take no grip.
+class RollingWheels : public Component {
+public:
+    std::vector<Ref<Object>> wheels;  // spin about their x axes
+    float radius = 0.3f;              // metres
+
+private:
+    void OnEnable() override { last = GetObject().Position(); }
+    void OnFrame() override;
+
+    Vec3 last{};
+    float angle = 0;  // degrees
+};
+
 /// The end of the run-out: the course bike that rolls in stops there.
 class BikeBrake : public Component {
 private:
     void OnTriggerEnter(Collider& other) override;
+};
+
+/// On the doll's ride figure: while her dummy sits on a motorbike she rides it, hands on the grips and feet on the
+/// pegs, and on anything else she sits as the ride has her.
+class HandsOnBike : public Component {
+private:
+    void OnFrame() override;
+    void OnAnimatorIK() override;
+};
+
+/// On the roller coaster's front car: it runs the circuit for ever, slow over the tops and quick through the dips,
+/// and the cars behind keep their places after it.
+class CoasterTrain : public Component {
+public:
+    Ref<PathFollower> lead;
+    std::vector<Ref<Object>> trailing;  // in order behind the lead
+    float gap = 1.3f;                   // metres between the cars along the circuit
+    float crest = 0;                    // height of the circuit's highest point
+    float slowest = 1.6f;               // metres a second at the crest
+    float gain = 1.3f;                  // metres a second more for every metre below it
+    Ref<AudioSource> rattle;            // a loop that quickens with the cars
+
+private:
+    void OnFrame() override;
 };

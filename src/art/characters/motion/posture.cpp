@@ -71,6 +71,17 @@ void SitDown(Pose& pose) {
     Drape(pose, 0.15f);
 }
 
+void Astride(Pose& pose, float lean, float stand) {
+    ShiftHips(pose, {0, 0.02f * stand, 0.02f * stand});
+    pose.Turn(Bone::Hips, 0, 0, -8 * lean);
+    pose.Turn(Bone::Spine, 16 + 10 * stand, 6 * lean, -4 * lean);
+    pose.Turn(Bone::Head, -12 - 6 * stand, 8 * lean);
+    SetArms(pose, {.forward = 62, .out = -4, .elbow = 28, .roll = 8});
+    for (const Side side : bothSides) SetLeg(pose, side, 58 - 20 * stand, 78 - 30 * stand, 12);
+    Drape(pose, 0.2f);
+    Flutter(pose, 14, 2, 6 * lean);
+}
+
 void LieBack(Pose& pose, float amount) {
     // A big head keeps the shoulders off the ground.
     pose.Shift(Bone::Hips, Axis::up * ((HeadRadius(pose) * 0.72f - pose.Rest(Bone::Hips).y) * amount));

@@ -32,6 +32,9 @@ void Stand(Pose& pose, float spread = 0);
 void SetLeg(Pose& pose, Side side, float forward, float knee, float out = 0);
 /// On the ground with the legs out in front.
 void SitDown(Pose& pose);
+/// Astride a motorbike, hands forward to the bars and feet on the pegs; `lean` from -1 to 1 into a turn, `stand`
+/// from 0 to 1 up off the seat.
+void Astride(Pose& pose, float lean, float stand);
 /// Tips the figure over backwards: 0 is standing and 1 flat on its back.
 void LieBack(Pose& pose, float amount = 1);
 

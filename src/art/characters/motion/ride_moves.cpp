@@ -37,6 +37,14 @@ void CheerPose(Pose& pose, float t) {
     ShutEyes(pose, During(t, 0.2f, 0.3f) || During(t, 0.7f, 0.8f));
 }
 
+/// Riding the course bike with a bounce of joy, the hands on the grips by their goals.
+void RideBikePose(Pose& pose, float t) {
+    Astride(pose, 0.15f * Wave(t), 0.2f + 0.2f * Hop(t, 2));
+    pose.Turn(Bone::Head, -6 + 6 * Hop(t, 2), 12 * Wave(t), 6 * Wave(t, 2));
+    OpenMouth(pose, Wave(t, 2) > 0);
+    ShutEyes(pose, During(t, 0.45f, 0.52f));
+}
+
 /// The right hand goes to the mouth between `from` and `to`, and rests in front of her otherwise.
 void HandToMouth(Pose& pose, float t, float from, float to) {
     const float up = Keys(t, {{from, 0}, {from + 0.12f, 1}, {to - 0.12f, 1}, {to, 0}});
@@ -75,6 +83,7 @@ void DrumPose(Pose& pose, float t) {
 }  // namespace
 
 Clip RideMove::Sit() { return {.length = 3, .pose = SitPose}; }
+Clip RideMove::Ride() { return {.length = 1.2f, .pose = RideBikePose}; }
 Clip RideMove::Cheer() { return {.length = 1.6f, .pose = CheerPose}; }
 Clip RideMove::Sip() { return {.length = 3.2f, .pose = SipPose}; }
 Clip RideMove::Lick() { return {.length = 2.6f, .pose = LickPose}; }
@@ -85,12 +94,14 @@ AnimatorController MakeRiderController() {
     AnimatorController controller;
     StateMachine& body = controller.body;
     body.Add("sit", RideMove::Sit())
+        .To("bike", {True("bike")})
         .To("dance", {True("dance")})
         .To("drink", {True("drink")})
         .To("icecream", {True("icecream")})
         .To("drum", {True("drum")})
         .FadeIn(0);
-    body.Add("dance", RideMove::Cheer()).To("sit", {False("dance")}).FadeIn(0);
+    body.Add("dance", RideMove::Cheer()).To("bike", {True("bike")}).To("sit", {False("dance")}).FadeIn(0);
+    body.Add("bike", RideMove::Ride()).To("sit", {False("bike")}).FadeIn(0);
     body.Add("drink", RideMove::Sip()).To("sit", {False("drink")}).FadeIn(0);
     body.Add("icecream", RideMove::Lick()).To("sit", {False("icecream")}).FadeIn(0);
     body.Add("drum", RideMove::Drum()).To("sit", {False("drum")}).FadeIn(0);

@@ -8,6 +8,8 @@ namespace RideMove {
 Clip Sit();
 /// Kicks her legs and waves both arms as the ride goes.
 Clip Cheer();
+/// Astride a motorbike with a happy bounce, her hips at the figure's hip height rather than on its origin.
+Clip Ride();
 /// Holds a cup in her right hand and sips from it now and then.
 Clip Sip();
 /// Holds a cone in her right hand and licks it.
