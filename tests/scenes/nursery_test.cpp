@@ -1,3 +1,4 @@
+#include "art/characters/skeleton.h"
 #include "gameplay/baby/baby_controller.h"
 #include "gameplay/baby/mission_manager.h"
 #include "gameplay/baby/ui_manager.h"
@@ -39,6 +40,22 @@ protected:
     static MissionManager& Chain() { return *MissionManager::Instance; }
     BabyController& Baby() { return *Named("Baby").Get<BabyController>(); }
     static bool Shown(const Ref<Object>& button) { return button->IsActive(); }
+    void PickUpBaby() {
+        ASSERT_TRUE(Shown(Ui().pickupBabyButton));
+        Ui().pickupBabyButton->Get<Button>()->onClick.Raise();
+        ASSERT_TRUE(Baby().isBeingHeld);
+    }
+    /// Where the baby's head and hands are, in its own frame.
+    struct Posture {
+        Vec3 head, hands;
+    };
+    Posture CarriedPosture() {
+        RunFor(0.3f);
+        Animator& animator = *Baby().Get<Animator>();
+        const Transform& body = Baby().GetObject().World();
+        const auto local = [&](int bone) { return body.InversePoint(animator.BoneInWorld(bone).position); };
+        return {local(Bone::Head), (local(Bone::LeftHand) + local(Bone::RightHand)) * 0.5f};
+    }
 };
 
 TEST_F(Nursery, TheFeedButtonIsOfferedOnlyToADollWhoCameWithFood) {
@@ -104,6 +121,39 @@ TEST_F(Nursery, CarryingTheBabyToBedStopsItsWalkAndLaysItInTheCrib) {
     EXPECT_FALSE(Baby().isBeingHeld);
     EXPECT_LT(glm::distance(Baby().GetObject().Position(), Named("cribPoint").Position()), 0.01f);
     EXPECT_EQ(TimesLogged("Baby put to sleep"), 1);
+}
+
+// However the baby was picked up, the doll carries it sitting up with its arms out: never lying as it was in its
+// crib, nor caught half-way through a step when she took it the moment she came.
+TEST_F(Nursery, TheBabyIsCarriedSittingUpHoweverItWasPickedUp) {
+    const auto reachDoll = [&](float after) {
+        Doll().SetPosition(Baby().GetObject().Position() + Vec3(0.3f, 0, 0.3f));
+        RunFor(after);
+    };
+    std::vector<std::pair<std::string, Posture>> postures;
+    for (const float after : {0.05f, 0.12f, 0.2f, 1.0f}) {
+        Reload();
+        reachDoll(after);
+        PickUpBaby();
+        postures.emplace_back(fmt::format("{} s after she came", after), CarriedPosture());
+    }
+    Reload();
+    reachDoll(1);
+    PickUpBaby();
+    StandAt("CribZone");
+    Ui().putBabyToSleepButton->Get<Button>()->onClick.Raise();
+    RunFor(2);
+    StandAway();
+    reachDoll(0.5f);
+    PickUpBaby();
+    postures.emplace_back("from its crib", CarriedPosture());
+
+    const Posture& settled = postures[3].second;  // held out to her before she took it
+    EXPECT_GT(settled.hands.y, settled.head.y) << "its arms are up";
+    for (const auto& [how, posture] : postures) {
+        EXPECT_LT(glm::distance(posture.head, settled.head), 0.02f) << how;
+        EXPECT_LT(glm::distance(posture.hands, settled.hands), 0.02f) << how;
+    }
 }
 
 TEST_F(Nursery, LeavingAZoneForgetsTheBaby) {

@@ -57,6 +57,8 @@ private:
 /// chair, where it stays, full and sleepy, until it is carried off.
 class Toddler : public Component {
 public:
+    static constexpr const char* armsUp = "ReachUp";  // held out to the doll, and kept while she carries it
+
     Ref<Object> seat;
 
     void Seat() {
@@ -68,7 +70,12 @@ public:
         Get<Animator>()->SetFloat(groundSpeedParameter, 0);
         seated = true;
     }
-    void Carried() { seated = wantsUp = false; }
+    /// In her arms it sits up with its arms out, however it was picked up: asleep in its crib or in the middle of a
+    /// step. Its animator is frozen from now on, so the pose must be whole before it is.
+    void Carried() {
+        seated = wantsUp = false;
+        Get<Animator>()->PlayAtOnce(armsUp);
+    }
 
     void DollCame() {
         if (!Awake()) return;
@@ -92,8 +99,8 @@ private:
     // Once it has come to a stop, so that its walk does not take over again.
     void OnFrame() override {
         Animator& animator = *Get<Animator>();
-        if (wantsUp && Awake() && !animator.IsPlaying("ReachUp") && animator.GetFloat(groundSpeedParameter) < 0.2f)
-            animator.Play("ReachUp");
+        if (wantsUp && Awake() && !animator.IsPlaying(armsUp) && animator.GetFloat(groundSpeedParameter) < 0.2f)
+            animator.Play(armsUp);
     }
     bool Walking() const { return Get<NavAgent>()->IsEnabled(); }
     /// Neither carried nor put to bed.
