@@ -156,6 +156,36 @@ TEST_F(Nursery, TheBabyIsCarriedSittingUpHoweverItWasPickedUp) {
     }
 }
 
+// Leaving any baby zone forgets the baby, so the doll must never stand in two that only overlap: the button that the
+// second offered would do nothing.
+TEST_F(Nursery, TheDollIsNeverInTwoBabyZonesThatOnlyOverlap) {
+    const float doll = 2 * Doll().Get<Collider>()->WorldShape().radius;
+    const auto zone = [&](const std::string& name) {
+        const Collider& sphere = *Named(name).Get<Collider>();
+        return std::pair(Flat(sphere.WorldPose().position), sphere.WorldShape().radius);
+    };
+    const auto [pickupAt, pickup] = zone("BabyPickupZone");
+    const auto [feedAt, feed] = zone("FeedZone");
+    const auto [cribAt, crib] = zone("CribZone");
+
+    // All along the baby's walk.
+    const WaypointPatrol& walk = *Baby().Get<WaypointPatrol>();
+    ASSERT_FALSE(walk.waypoints.empty());
+    const Vec3 offset = pickupAt - Flat(Baby().GetObject().Position());
+    for (std::size_t i = 0; i < walk.waypoints.size(); ++i) {
+        const Vec3 from = Flat(walk.waypoints[i]->Position()) + offset;
+        const Vec3 to = Flat(walk.waypoints[(i + 1) % walk.waypoints.size()]->Position()) + offset;
+        for (float t = 0; t <= 1; t += 0.05f) {
+            const Vec3 at = glm::mix(from, to, t);
+            EXPECT_GT(glm::distance(at, feedAt), pickup + feed + doll + 0.25f) << "leg " << i << " at " << t;
+            EXPECT_GT(glm::distance(at, cribAt), pickup + crib + doll + 0.25f) << "leg " << i << " at " << t;
+        }
+    }
+    // Asleep in its crib, its zone lies inside the crib's.
+    const Vec3 bed = Flat(Named("cribPoint").Position());
+    EXPECT_LE(glm::distance(bed, cribAt) + pickup, crib);
+}
+
 TEST_F(Nursery, LeavingAZoneForgetsTheBaby) {
     StandAt("FeedZone");
     EXPECT_TRUE(Hands().currentBaby);
