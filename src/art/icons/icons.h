@@ -20,8 +20,8 @@ Art Play, Pause, Next, Back, Left, Right, Up, Down, Close, Tick, Plus, Minus, Re
     Music, Video, Swap, Aim;
 
 // Treasures and things
-Art Coin, Star, Flower, Heart, Trophy, Gift, Lock, Shop, Phone, Camera, Clock, Flag, Dress, Sun, Rain, Snow, Moon,
-    Marker, Pointer;
+Art Coin, Star, Flower, Apple, Heart, Trophy, Gift, Lock, Shop, Phone, Camera, Clock, Flag, Dress, Sun, Rain, Snow,
+    Moon, Marker, Pointer;
 
 // What the doll does
 Art Hand, Throw, Jump, Sprint, Dance, Baby, Bottle, Swing, Slide, Drink, IceCream, Drum;

@@ -51,7 +51,7 @@ void BuildApplePicking(TaskLevelKit& kit) {
     PlayerTask& task = doll.Add<PlayerTask>();
     task.particleEffect = kit.place.AddChild("KickPuff").SetActive(false);
     AddEffect(*task.particleEffect, Effect::DustPuff);
-    kit.manager.characterRelatedSprite = {IconSprite(kit.assets, Icon::Flower)};
+    kit.manager.characterRelatedSprite = {IconSprite(kit.assets, Icon::Apple)};
 
     for (const Vec3 at : {Vec3(-1, 0, -29), Vec3(5, 0, -34), Vec3(-6, 0, -39), Vec3(1.5f, 0, -45), Vec3(-9, 0, -47.5f),
                           Vec3(13, 0, -35)}) {
@@ -228,7 +228,7 @@ void BuildWatchOut(TaskLevelKit& kit) {
 
 const std::vector<TaskLevel>& TaskLevels() {
     static const std::vector<TaskLevel> levels = {
-        {"Apple picking", Icon::Flower, Palette::mint, BuildApplePicking},
+        {"Apple picking", Icon::Apple, Palette::mint, BuildApplePicking},
         {"Hide and seek", Icon::Star, Palette::sky, BuildHideAndSeek},
         {"Tidy up", Icon::Baby, Palette::pink, BuildTidyUp},
         {"Watch out!", Icon::Heart, Palette::orange, BuildWatchOut},
