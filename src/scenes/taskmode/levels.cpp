@@ -120,7 +120,7 @@ Object& AddBaby(TaskLevelKit& kit, const NurseryPlan& plan, DropZone& zone, cons
     inventory.handPosition = baby.AddChild("Hands", At(Vec3(0, 0.72f, 0)));
     inventory.handPosition->SetLocalScale({1, 8, 1});
     // The pile goes where her head goes, also when she falls over.
-    baby.Get<Animator>()->Attach(*inventory.handPosition, Bone::Head, At(Vec3(0, 0.16f, 0)));
+    baby.Get<Animator>()->Attach(*inventory.handPosition, Bone::Head, At(Vec3(0, 0.3f, 0)));
     inventory.maxItems = 4;
     inventory.objectsToActivate = goals;
     inventory.Zone = zone.GetObject();
