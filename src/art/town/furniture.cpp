@@ -304,8 +304,10 @@ Model RockingHorse() {
     std::vector<Vec3> curve;
     for (int i = 0; i <= 10; ++i) curve.push_back(rocker(i / 10.0f));
     mesh.Sweep(curve, 0.04f, 5).Move(0.2f, 0, 0).Paint(cherry, 0.4f).Crease().Mirror();
-    for (const float z : {-0.3f, 0.3f})
-        mesh.Cylinder(0.025f, 0.4f, 5).Turn(0, 0, 90).Move(0.2f, rocker(0.5f + z / 1.2f).y, z).Paint(white);
+    for (const float z : {-0.3f, 0.3f}) {
+        const float height = rocker(0.5f + z / 1.2f).y;
+        mesh.Sweep({{-0.2f, height, z}, {0.2f, height, z}}, 0.025f, 5).Paint(white);
+    }
     for (const Vec2 leg : Outline::Rectangle({0.26f, 0.5f}))
         mesh.Lathe({{0.05f, 0.05f}, {0.045f, 0.42f}}, 5).Move(leg.x * 0.8f, 0, leg.y).Paint(white).Crease();
     mesh.Sphere({0.19f, 0.19f, 0.37f}, 10).Move(0, 0.5f, 0).Paint(white).Crease(0.85f);
@@ -324,9 +326,10 @@ Model RockingHorse() {
     for (int i = 0; i < 6; ++i)
         mesh.Sphere(0.06f, 5).Move(0, 0.95f - i * 0.07f, -0.34f + i * 0.045f).Paint(i % 2 ? orange : gold);
     mesh.Sweep(Outline::Spline({{0, 0.54f, 0.34f}, {0, 0.46f, 0.48f}, {0, 0.32f, 0.52f}}, 2), 0.055f, 5).Paint(gold);
-    mesh.Box({0.34f, 0.06f, 0.28f}, 0.025f).Move(0, 0.68f, 0.02f).Paint(violet);
-    mesh.Box({0.4f, 0.2f, 0.02f}, 0.01f).Move(0, 0.6f, 0.02f).Paint(pink);
-    mesh.Cylinder(0.018f, 0.34f, 5).Turn(0, 0, 90).Move(0, 0.86f, -0.36f).Paint(gold, 0.7f);
+    mesh.Sphere({0.17f, 0.045f, 0.15f}, 8).Move(0, 0.68f, 0.02f).Paint(violet);
+    mesh.Box({0.02f, 0.12f, 0.2f}, 0.008f).Turn(0, 0, 25).Move(0.16f, 0.61f, 0.02f).Paint(pink).Mirror();
+    mesh.Sweep({{-0.17f, 0.86f, -0.36f}, {0.17f, 0.86f, -0.36f}}, 0.02f, 5).Paint(gold, 0.7f);
+    for (const float side : {-1, 1}) mesh.Sphere(0.035f, 5).Move(side * 0.18f, 0.86f, -0.36f).Paint(gold, 0.7f);
     horse.AddSolid({0, 0.35f, 0}, {0.45f, 0.7f, 1.2f});
     return horse;
 }
