@@ -220,6 +220,10 @@ Model Crib() {
         for (int bar = -3; bar <= 3; ++bar)
             mesh.Lathe({{0.02f, 0.3f}, {0.02f, 0.85f}}, 4).Move(bar * 0.19f, 0, z).Paint(white);
     }
+    // A blanket folded at the foot, and a star to watch over whoever sleeps here.
+    mesh.Box({0.24f, 0.07f, 0.8f}, 0.03f).Move(0.58f, 0.49f, 0).Paint(blush).Crease(0.9f);
+    mesh.Box({0.04f, 0.075f, 0.8f}, 0.01f).Move(0.5f, 0.495f, 0).Paint(white);
+    mesh.Extrude(Outline::Star(0.14f, 0.065f), 0.05f).Move(-0.78f, 1.18f, 0).Paint(gold, 0.6f);
     crib.AddSolid({0, 0.23f, 0}, {1.6f, 0.46f, 0.9f});
     return crib;
 }
