@@ -24,7 +24,7 @@ Art Coin, Star, Flower, Apple, Heart, Trophy, Gift, Lock, Shop, Phone, Camera, C
     Moon, Marker, Pointer;
 
 // What the doll does
-Art Hand, Throw, Jump, Sprint, Dance, Baby, Bottle, Swing, Slide, Drink, IceCream, Drum;
+Art Hand, Throw, Jump, Sprint, Dance, Baby, Cat, Bottle, Swing, Slide, Drink, IceCream, Drum;
 
 // The four dolls, head and shoulders
 Art DollPigtails, DollPuffs, DollPonytail, DollLongHair;

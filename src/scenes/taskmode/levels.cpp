@@ -231,7 +231,7 @@ const std::vector<TaskLevel>& TaskLevels() {
         {"Apple picking", Icon::Apple, Palette::mint, BuildApplePicking},
         {"Hide and seek", Icon::Star, Palette::sky, BuildHideAndSeek},
         {"Tidy up", Icon::Baby, Palette::pink, BuildTidyUp},
-        {"Watch out!", Icon::Heart, Palette::orange, BuildWatchOut},
+        {"Watch out!", Icon::Cat, Palette::orange, BuildWatchOut},
     };
     return levels;
 }
