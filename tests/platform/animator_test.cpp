@@ -61,6 +61,18 @@ TEST_F(AnimatorTest, ATriggerCrossFadesOnceAndPlayingAgainDoesNotRestart) {
     EXPECT_TRUE(animator.IsPlaying("rest"));
 }
 
+TEST_F(AnimatorTest, PlayingAtOnceLeavesNothingFadingAndPosesAFrozenFigure) {
+    RunFrames();
+    animator.Play("high");
+    RunFrames(6);  // a fifth of the way into its fade
+    ASSERT_LT(Root().y, 3);
+    animator.SetEnabled(false);
+    animator.PlayAtOnce("high");
+    EXPECT_TRUE(Near(Root(), {0, 4, 0})) << "from its start, whole";
+    RunFrames(10);
+    EXPECT_TRUE(Near(Root(), {0, 4, 0})) << "and frozen there";
+}
+
 TEST_F(AnimatorTest, BlendsBetweenNeighboursUnderAnOverlay) {
     animator.Play("blend");
     animator.Play("raised");

@@ -1,3 +1,4 @@
+#include "art/characters/skeleton.h"
 #include "gameplay/baby/baby_controller.h"
 #include "gameplay/baby/mission_manager.h"
 #include "gameplay/baby/ui_manager.h"
@@ -39,6 +40,22 @@ protected:
     static MissionManager& Chain() { return *MissionManager::Instance; }
     BabyController& Baby() { return *Named("Baby").Get<BabyController>(); }
     static bool Shown(const Ref<Object>& button) { return button->IsActive(); }
+    void PickUpBaby() {
+        ASSERT_TRUE(Shown(Ui().pickupBabyButton));
+        Ui().pickupBabyButton->Get<Button>()->onClick.Raise();
+        ASSERT_TRUE(Baby().isBeingHeld);
+    }
+    /// Where the baby's head and hands are, in its own frame.
+    struct Posture {
+        Vec3 head, hands;
+    };
+    Posture CarriedPosture() {
+        RunFor(0.3f);
+        Animator& animator = *Baby().Get<Animator>();
+        const Transform& body = Baby().GetObject().World();
+        const auto local = [&](int bone) { return body.InversePoint(animator.BoneInWorld(bone).position); };
+        return {local(Bone::Head), (local(Bone::LeftHand) + local(Bone::RightHand)) * 0.5f};
+    }
 };
 
 TEST_F(Nursery, TheFeedButtonIsOfferedOnlyToADollWhoCameWithFood) {
@@ -104,6 +121,69 @@ TEST_F(Nursery, CarryingTheBabyToBedStopsItsWalkAndLaysItInTheCrib) {
     EXPECT_FALSE(Baby().isBeingHeld);
     EXPECT_LT(glm::distance(Baby().GetObject().Position(), Named("cribPoint").Position()), 0.01f);
     EXPECT_EQ(TimesLogged("Baby put to sleep"), 1);
+}
+
+// However the baby was picked up, the doll carries it sitting up with its arms out: never lying as it was in its
+// crib, nor caught half-way through a step when she took it the moment she came.
+TEST_F(Nursery, TheBabyIsCarriedSittingUpHoweverItWasPickedUp) {
+    const auto reachDoll = [&](float after) {
+        Doll().SetPosition(Baby().GetObject().Position() + Vec3(0.3f, 0, 0.3f));
+        RunFor(after);
+    };
+    std::vector<std::pair<std::string, Posture>> postures;
+    for (const float after : {0.05f, 0.12f, 0.2f, 1.0f}) {
+        Reload();
+        reachDoll(after);
+        PickUpBaby();
+        postures.emplace_back(fmt::format("{} s after she came", after), CarriedPosture());
+    }
+    Reload();
+    reachDoll(1);
+    PickUpBaby();
+    StandAt("CribZone");
+    Ui().putBabyToSleepButton->Get<Button>()->onClick.Raise();
+    RunFor(2);
+    StandAway();
+    reachDoll(0.5f);
+    PickUpBaby();
+    postures.emplace_back("from its crib", CarriedPosture());
+
+    const Posture& settled = postures[3].second;  // held out to her before she took it
+    EXPECT_GT(settled.hands.y, settled.head.y) << "its arms are up";
+    for (const auto& [how, posture] : postures) {
+        EXPECT_LT(glm::distance(posture.head, settled.head), 0.02f) << how;
+        EXPECT_LT(glm::distance(posture.hands, settled.hands), 0.02f) << how;
+    }
+}
+
+// Leaving any baby zone forgets the baby, so the doll must never stand in two that only overlap: the button that the
+// second offered would do nothing.
+TEST_F(Nursery, TheDollIsNeverInTwoBabyZonesThatOnlyOverlap) {
+    const float doll = 2 * Doll().Get<Collider>()->WorldShape().radius;
+    const auto zone = [&](const std::string& name) {
+        const Collider& sphere = *Named(name).Get<Collider>();
+        return std::pair(Flat(sphere.WorldPose().position), sphere.WorldShape().radius);
+    };
+    const auto [pickupAt, pickup] = zone("BabyPickupZone");
+    const auto [feedAt, feed] = zone("FeedZone");
+    const auto [cribAt, crib] = zone("CribZone");
+
+    // All along the baby's walk.
+    const WaypointPatrol& walk = *Baby().Get<WaypointPatrol>();
+    ASSERT_FALSE(walk.waypoints.empty());
+    const Vec3 offset = pickupAt - Flat(Baby().GetObject().Position());
+    for (std::size_t i = 0; i < walk.waypoints.size(); ++i) {
+        const Vec3 from = Flat(walk.waypoints[i]->Position()) + offset;
+        const Vec3 to = Flat(walk.waypoints[(i + 1) % walk.waypoints.size()]->Position()) + offset;
+        for (float t = 0; t <= 1; t += 0.05f) {
+            const Vec3 at = glm::mix(from, to, t);
+            EXPECT_GT(glm::distance(at, feedAt), pickup + feed + doll + 0.25f) << "leg " << i << " at " << t;
+            EXPECT_GT(glm::distance(at, cribAt), pickup + crib + doll + 0.25f) << "leg " << i << " at " << t;
+        }
+    }
+    // Asleep in its crib, its zone lies inside the crib's.
+    const Vec3 bed = Flat(Named("cribPoint").Position());
+    EXPECT_LE(glm::distance(bed, cribAt) + pickup, crib);
 }
 
 TEST_F(Nursery, LeavingAZoneForgetsTheBaby) {

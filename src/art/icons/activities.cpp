@@ -74,6 +74,17 @@ void Icon::Baby(IconPainter& pen) {
     pen.Part(Form::Circle({0, 27}, 4), Palette::white);
 }
 
+void Icon::Cat(IconPainter& pen) {
+    const Color fur = Lerp(Palette::orange, Palette::butter, 0.45f);
+    pen.Part((Form::Polygon({{-38, -6}, {-34, -44}, {-8, -26}}, 4)).Paired() | Form::Ellipse({0, 6}, {42, 34}), fur);
+    pen.Detail(Form::Polygon({{-32, -14}, {-31, -34}, {-16, -24}}, 3).Paired(), Palette::blush);
+    pen.Detail(Form::Line({{-4, -26}, {-6, -14}}, 5) | Form::Line({{4, -26}, {6, -14}}, 5), Deeper(fur, 0.35f));
+    pen.Face({0, 6}, 1.45f);
+    pen.Detail(Form::Heart({0, 7}, 9), Palette::pink);
+    for (const float y : {10.0f, 18.0f})
+        pen.Detail(Form::Line({{24, y - 2}, {44, y - 5 + (y - 10) * 0.8f}}, 3).Paired());
+}
+
 void Icon::Bottle(IconPainter& pen) {
     const auto tilted = [](const Form& form) { return form.Turned(28); };
     pen.Part(tilted(Form::Circle({0, -24}, 12) | Form::Line({{0, -28}, {0, -44}}, 10)), Palette::peach);

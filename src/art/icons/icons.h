@@ -20,11 +20,11 @@ Art Play, Pause, Next, Back, Left, Right, Up, Down, Close, Tick, Plus, Minus, Re
     Music, Video, Swap, Aim;
 
 // Treasures and things
-Art Coin, Star, Flower, Heart, Trophy, Gift, Lock, Shop, Phone, Camera, Clock, Flag, Dress, Sun, Rain, Snow, Moon,
-    Marker, Pointer;
+Art Coin, Star, Flower, Apple, Heart, Trophy, Gift, Lock, Shop, Phone, Camera, Clock, Flag, Dress, Sun, Rain, Snow,
+    Moon, Marker, Pointer;
 
 // What the doll does
-Art Hand, Throw, Jump, Sprint, Dance, Baby, Bottle, Swing, Slide, Drink, IceCream, Drum;
+Art Hand, Throw, Jump, Sprint, Dance, Baby, Cat, Bottle, Swing, Slide, Drink, IceCream, Drum;
 
 // The four dolls, head and shoulders
 Art DollPigtails, DollPuffs, DollPonytail, DollLongHair;

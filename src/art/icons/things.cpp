@@ -26,6 +26,15 @@ void Icon::Flower(IconPainter& pen) {
     pen.Part(Form::Circle({0, 2}, 15), Palette::gold);
 }
 
+void Icon::Apple(IconPainter& pen) {
+    pen.Part(Form::Curve({{2, -26}, {5, -38}, {12, -44}}, 7), Palette::cocoa);
+    pen.Part(Form::Ellipse({18, -38}, {15, 8}).Turned(-30, {18, -38}), Palette::leaf);
+    pen.Part(Form::Circle({-15, 6}, 31) | Form::Circle({15, 6}, 31) | Form::Ellipse({0, 22}, {30, 20}),
+             Palette::cherry);
+    pen.Detail(Form::Curve({{-7, -23}, {0, -19}, {7, -23}}, 4), Deeper(Palette::cherry, 0.5f));
+    pen.Shine(Form::Arc({-15, 4}, 20, 195, 250, 7));
+}
+
 void Icon::Heart(IconPainter& pen) {
     pen.Part(Form::Heart({0, 2}, 90), Lerp(Palette::cherry, Palette::pink, 0.4f));
     pen.Shine(Form::Arc({-20, -12}, 16, 185, 265, 6));

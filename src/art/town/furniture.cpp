@@ -220,6 +220,10 @@ Model Crib() {
         for (int bar = -3; bar <= 3; ++bar)
             mesh.Lathe({{0.02f, 0.3f}, {0.02f, 0.85f}}, 4).Move(bar * 0.19f, 0, z).Paint(white);
     }
+    // A blanket folded at the foot, and a star to watch over whoever sleeps here.
+    mesh.Box({0.24f, 0.07f, 0.8f}, 0.03f).Move(0.58f, 0.49f, 0).Paint(blush).Crease(0.9f);
+    mesh.Box({0.04f, 0.075f, 0.8f}, 0.01f).Move(0.5f, 0.495f, 0).Paint(white);
+    mesh.Extrude(Outline::Star(0.14f, 0.065f), 0.05f).Move(-0.78f, 1.18f, 0).Paint(gold, 0.6f);
     crib.AddSolid({0, 0.23f, 0}, {1.6f, 0.46f, 0.9f});
     return crib;
 }
@@ -266,6 +270,92 @@ Model CatBasket() {
     basket.detail.Sphere({0.7f, 0.2f, 0.7f}, 10).Move(0, 0.1f, 0).Paint(blush);
     basket.detail.Sphere(0.2f, 8).Move(0.15f, 0.45f, 0.1f).Paint(blue);
     return basket;
+}
+
+Model ToyChest() {
+    constexpr Vec3 size{1.1f, 0.52f, 0.6f};
+    Model chest;
+    MeshBuilder& mesh = chest.detail;
+    chest.AddBlock({}, size, sky, 0.06f).Crease(0.85f);
+    mesh.Box({size.x + 0.06f, 0.08f, size.z + 0.06f}, 0.03f).Move(0, 0.05f, 0).Paint(white);
+    mesh.Box({size.x + 0.04f, 0.06f, size.z + 0.04f}, 0.03f).Move(0, size.y - 0.03f, 0).Paint(white);
+    AddPanel(mesh, {0.9f, 0.3f}, {0, 0.27f, -size.z / 2 - 0.005f}, Lerp(sky, white, 0.5f));
+    mesh.Polygon(Outline::Star(0.12f, 0.055f)).Move(0, 0.27f, -size.z / 2 - 0.01f).Paint(gold, 0.5f);
+    // The lid leans back against its hinges, open towards whoever comes to play.
+    mesh.Box({size.x + 0.04f, 0.07f, size.z}, 0.03f)
+        .Move(0, 0, -size.z / 2)
+        .Turn(100, 0, 0)
+        .Move(0, size.y + 0.02f, size.z / 2)
+        .Paint(pink)
+        .Crease(0.9f);
+    mesh.Sphere(0.14f, 8).Move(-0.28f, size.y - 0.02f, -0.05f).Paint(cherry, 0.6f);
+    mesh.Torus(0.14f, 0.025f, 10, 4).Move(-0.28f, size.y - 0.02f, -0.05f).Paint(white);
+    mesh.Box({0.16f, 0.16f, 0.16f}, 0.03f).Turn(0, 25, 18).Move(0.05f, size.y, 0.08f).Paint(lime);
+    mesh.Cylinder(0.035f, 0.34f, 6).Turn(0, 0, -35).Move(0.32f, size.y - 0.08f, 0.02f).Paint(violet);
+    mesh.Sphere(0.06f, 6).Move(0.42f, size.y + 0.18f, 0.02f).Paint(gold);
+    chest.Add(Street::Duck(), At({0.18f, size.y - 0.02f, -0.12f}, 30, 0.6f));
+    return chest;
+}
+
+Model RockingHorse() {
+    Model horse;
+    MeshBuilder& mesh = horse.detail;
+    // Rockers curve up at both ends, joined by rungs; the horse stands on them with its nose to -z.
+    const auto rocker = [](float t) {
+        const float z = (t - 0.5f) * 1.2f;
+        return Vec3(0, 0.03f + z * z * 0.35f, z);
+    };
+    std::vector<Vec3> curve;
+    for (int i = 0; i <= 10; ++i) curve.push_back(rocker(i / 10.0f));
+    mesh.Sweep(curve, 0.04f, 5).Move(0.2f, 0, 0).Paint(cherry, 0.4f).Crease().Mirror();
+    for (const float z : {-0.3f, 0.3f}) {
+        const float height = rocker(0.5f + z / 1.2f).y;
+        mesh.Sweep({{-0.2f, height, z}, {0.2f, height, z}}, 0.025f, 5).Paint(white);
+    }
+    for (const Vec2 leg : Outline::Rectangle({0.26f, 0.5f}))
+        mesh.Lathe({{0.05f, 0.05f}, {0.045f, 0.42f}}, 5).Move(leg.x * 0.8f, 0, leg.y).Paint(white).Crease();
+    mesh.Sphere({0.19f, 0.19f, 0.37f}, 10).Move(0, 0.5f, 0).Paint(white).Crease(0.85f);
+    for (const Vec3 spot : {Vec3(0.15f, 0.55f, 0.1f), Vec3(0.13f, 0.47f, -0.14f), Vec3(0.14f, 0.58f, -0.06f)})
+        mesh.Sphere(0.045f, 5).Scale({0.4f, 1, 1}).Move(spot).Paint(sky).Mirror();
+    mesh.Sweep(
+            {{0, 0.58f, -0.22f}, {0, 0.78f, -0.34f}}, [](float t) { return 0.12f - 0.03f * t; }, 8)
+        .Paint(white);
+    mesh.Sphere({0.12f, 0.13f, 0.2f}, 9).Turn(30, 0, 0).Move(0, 0.84f, -0.44f).Paint(white).Crease(0.85f);
+    mesh.Sphere({0.09f, 0.085f, 0.08f}, 8).Move(0, 0.75f, -0.58f).Paint(blush);
+    for (const float side : {-1, 1}) {
+        mesh.Sphere(0.028f, 5).Move(side * 0.1f, 0.88f, -0.5f).Paint(ink);
+        mesh.Sphere(0.01f, 3).Move(side * 0.118f, 0.895f, -0.51f).Paint(white);
+        mesh.Lathe({{0.035f, 0}, {0, 0.1f}}, 4).Turn(-15, 0, side * 15).Move(side * 0.06f, 0.95f, -0.38f).Paint(white);
+    }
+    for (int i = 0; i < 6; ++i)
+        mesh.Sphere(0.06f, 5).Move(0, 0.95f - i * 0.07f, -0.34f + i * 0.045f).Paint(i % 2 ? orange : gold);
+    mesh.Sweep(Outline::Spline({{0, 0.54f, 0.34f}, {0, 0.46f, 0.48f}, {0, 0.32f, 0.52f}}, 2), 0.055f, 5).Paint(gold);
+    mesh.Sphere({0.17f, 0.045f, 0.15f}, 8).Move(0, 0.68f, 0.02f).Paint(violet);
+    mesh.Box({0.02f, 0.12f, 0.2f}, 0.008f).Turn(0, 0, 25).Move(0.16f, 0.61f, 0.02f).Paint(pink).Mirror();
+    mesh.Sweep({{-0.17f, 0.86f, -0.36f}, {0.17f, 0.86f, -0.36f}}, 0.02f, 5).Paint(gold, 0.7f);
+    for (const float side : {-1, 1}) mesh.Sphere(0.035f, 5).Move(side * 0.18f, 0.86f, -0.36f).Paint(gold, 0.7f);
+    horse.AddSolid({0, 0.35f, 0}, {0.45f, 0.7f, 1.2f});
+    return horse;
+}
+
+Model Bunting(float length) {
+    constexpr Color flags[] = {pink, butter, mint, sky, lilac, coral};
+    constexpr float sag = 0.22f, spacing = 0.42f;
+    Model bunting;
+    MeshBuilder& mesh = bunting.detail;
+    const auto string = [&](float x) {
+        const float u = 2 * x / length;
+        return Vec3(x, -sag * (1 - u * u), -0.04f);
+    };
+    std::vector<Vec3> line;
+    for (int i = 0; i <= 16; ++i) line.push_back(string((i / 16.0f - 0.5f) * length));
+    mesh.Sweep(line, 0.012f, 4).Paint(white);
+    const int count = static_cast<int>(length / spacing);
+    for (int i = 0; i < count; ++i) {
+        const Vec3 top = string((i + 0.5f - count / 2.0f) * spacing);
+        mesh.Polygon({{-0.15f, 0}, {0.15f, 0}, {0, -0.3f}}).Move(top + Vec3(0, 0, -0.005f)).Paint(flags[i % 6]);
+    }
+    return bunting;
 }
 
 Model Pedestal(Color paint) {

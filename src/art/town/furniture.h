@@ -31,6 +31,12 @@ Model Bed();
 Model Tent();
 Model Piano();
 Model CatBasket();
+/// A painted chest of toys with its lid propped open and its toys spilling over the rim.
+Model ToyChest();
+/// A wooden horse on rockers, with a mane, a saddle and a handle.
+Model RockingHorse();
+/// Little flags on a sagging string, `length` long, to hang on a wall at z = 0.
+Model Bunting(float length);
 /// A plinth for showing one thing off, `tableHeight` tall.
 Model Pedestal(Color paint);
 

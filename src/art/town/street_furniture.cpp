@@ -140,6 +140,27 @@ Model GameStall(Color stripe) {
     AddStripedCanopy(mesh, {{1.9f, 2.55f}, {1.9f, 2.75f}, {0, 3.2f}}, 12, stripe, white)
         .Scale({1, 1, 0.55f})
         .Move(0, 0, -0.3f);
+    // Prizes to be won sit at the ends of the counter, and pennants hang from the awning's edge.
+    MeshBuilder& prizes = stall.detail;
+    for (const float side : {-1, 1}) {
+        const Vec3 seat(side * 1.05f, 1.1f, -0.35f);
+        const Color fur = side < 0 ? wood : blush;
+        prizes.Sphere({0.17f, 0.19f, 0.15f}, 8).Move(seat + Vec3(0, 0.17f, 0)).Paint(fur).Crease(0.85f);
+        prizes.Sphere(0.14f, 8).Move(seat + Vec3(0, 0.45f, 0.02f)).Paint(fur).Crease(0.85f);
+        prizes.Sphere(0.06f, 6).Move(seat + Vec3(0.1f, 0.56f, 0.02f)).Paint(fur).Mirror();
+        prizes.Sphere(0.055f, 6).Move(seat + Vec3(0, 0.42f, 0.13f)).Paint(cream);
+        prizes.Sphere(0.02f, 4).Move(seat + Vec3(0.05f, 0.48f, 0.14f)).Paint(ink).Mirror();
+        prizes.Sphere(0.06f, 5).Move(seat + Vec3(0.13f, 0.06f, 0.08f)).Paint(fur).Mirror();
+        prizes.Extrude(Outline::Heart(0.12f, 8), 0.02f).Move(seat + Vec3(0, 0.2f, 0.15f)).Paint(cherry);
+    }
+    prizes.Sphere(0.13f, 8).Move(0.55f, 1.23f, -0.45f).Paint(blue, 0.5f);
+    prizes.Torus(0.13f, 0.02f, 10, 4).Turn(90, 0, 0).Move(0.55f, 1.23f, -0.45f).Paint(white);
+    constexpr Color pennants[] = {gold, sky, white, mint};
+    for (int i = 0; i < 7; ++i)
+        prizes.Polygon({{-0.13f, 0}, {0.13f, 0}, {0, -0.26f}})
+            .Turn(0, 180, 0)
+            .Move((i - 3) * 0.4f, 2.53f, 0.76f)
+            .Paint(pennants[i % 4]);
     stall.AddSolid({0, 0.5f, -0.3f}, {2.6f, 1, 0.8f});
     return stall;
 }

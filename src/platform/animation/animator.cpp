@@ -40,8 +40,16 @@ void Animator::Restart() {
     placesAreStale = true;
 }
 
-void Animator::Play(std::string_view state) {
-    const bool inBody = body.Play(state), inOverlay = overlay.Play(state);
+void Animator::Play(std::string_view state) { GoTo(state, &StatePlayer::Play); }
+
+void Animator::PlayAtOnce(std::string_view state) {
+    GoTo(state, &StatePlayer::Cut);
+    goals = {};
+    placesAreStale = true;
+}
+
+void Animator::GoTo(std::string_view state, bool (StatePlayer::*go)(std::string_view)) {
+    const bool inBody = (body.*go)(state), inOverlay = (overlay.*go)(state);
     if (!inBody && !inOverlay) Log().Warning("{} has no animator state \"{}\"", GetObject().Path(), state);
     body.Weigh(parameters);
 }

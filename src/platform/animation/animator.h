@@ -30,6 +30,8 @@ public:
 
     /// Cross-fades to a state, in the body, the overlay or both. One that is already playing carries on.
     void Play(std::string_view state);
+    /// Goes to a state at once, from its start and with no fade, and poses the figure for it also while frozen.
+    void PlayAtOnce(std::string_view state);
     bool IsPlaying(std::string_view state) const;
 
     void SetBool(AnimatorParameter parameter, bool value) { parameters.Set(parameter, value); }
@@ -78,6 +80,7 @@ private:
     void OnSwitchedOff() override { Restart(); }
 
     void Restart();
+    void GoTo(std::string_view state, bool (StatePlayer::*go)(std::string_view));
     void MoveBody();
     void Advance(float seconds);
     void MeasureGroundSpeed(float seconds);

@@ -31,6 +31,14 @@ bool StatePlayer::Play(std::string_view name) {
     return true;
 }
 
+bool StatePlayer::Cut(std::string_view name) {
+    const AnimatorState* state = machine ? machine->Find(name) : nullptr;
+    if (!state) return false;
+    tracks.clear();
+    tracks.push_back({.state = state, .fade = 1});
+    return true;
+}
+
 std::string_view StatePlayer::StateName() const {
     return tracks.empty() ? std::string_view() : tracks.back().state->name;
 }

@@ -9,6 +9,8 @@ public:
     void Start(const StateMachine* newMachine);
     /// False when the machine has no such state.
     bool Play(std::string_view name);
+    /// Goes to a state from its start, with nothing left fading out under it. False when there is no such state.
+    bool Cut(std::string_view name);
     std::string_view StateName() const;
 
     void TakeTransition(AnimatorParameters& parameters);

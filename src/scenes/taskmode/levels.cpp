@@ -51,7 +51,7 @@ void BuildApplePicking(TaskLevelKit& kit) {
     PlayerTask& task = doll.Add<PlayerTask>();
     task.particleEffect = kit.place.AddChild("KickPuff").SetActive(false);
     AddEffect(*task.particleEffect, Effect::DustPuff);
-    kit.manager.characterRelatedSprite = {IconSprite(kit.assets, Icon::Flower)};
+    kit.manager.characterRelatedSprite = {IconSprite(kit.assets, Icon::Apple)};
 
     for (const Vec3 at : {Vec3(-1, 0, -29), Vec3(5, 0, -34), Vec3(-6, 0, -39), Vec3(1.5f, 0, -45), Vec3(-9, 0, -47.5f),
                           Vec3(13, 0, -35)}) {
@@ -120,7 +120,7 @@ Object& AddBaby(TaskLevelKit& kit, const NurseryPlan& plan, DropZone& zone, cons
     inventory.handPosition = baby.AddChild("Hands", At(Vec3(0, 0.72f, 0)));
     inventory.handPosition->SetLocalScale({1, 8, 1});
     // The pile goes where her head goes, also when she falls over.
-    baby.Get<Animator>()->Attach(*inventory.handPosition, Bone::Head, At(Vec3(0, 0.16f, 0)));
+    baby.Get<Animator>()->Attach(*inventory.handPosition, Bone::Head, At(Vec3(0, 0.3f, 0)));
     inventory.maxItems = 4;
     inventory.objectsToActivate = goals;
     inventory.Zone = zone.GetObject();
@@ -228,10 +228,10 @@ void BuildWatchOut(TaskLevelKit& kit) {
 
 const std::vector<TaskLevel>& TaskLevels() {
     static const std::vector<TaskLevel> levels = {
-        {"Apple picking", Icon::Flower, Palette::mint, BuildApplePicking},
+        {"Apple picking", Icon::Apple, Palette::mint, BuildApplePicking},
         {"Hide and seek", Icon::Star, Palette::sky, BuildHideAndSeek},
         {"Tidy up", Icon::Baby, Palette::pink, BuildTidyUp},
-        {"Watch out!", Icon::Heart, Palette::orange, BuildWatchOut},
+        {"Watch out!", Icon::Cat, Palette::orange, BuildWatchOut},
     };
     return levels;
 }

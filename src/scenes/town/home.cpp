@@ -120,6 +120,11 @@ void Furnish(Model& house) {
     put(PottedPlant(), {11.3f, 0, 0.7f});
     put(Rug({4, 4}, violet, blush), {6.5f, 0, 3.8f});
     put(Picture(blush, gold), {5, 2, 7.84f});
+    // Its sunny south-east corner is for playing in.
+    put(ToyChest(), {9, 0, 0.62f}, 180);
+    house.Add(RockingHorse(), At({10.6f, 0, 1.9f}, 60, 1.25f));
+    put(Bunting(8.4f), {7.2f, 2.65f, 0.16f}, 180);
+    put(Picture(mint, pink), {11.84f, 2, 3.8f}, 90);
 
     put(Shelves(wood), bookshelf);
     put(Rug({2.6f, 9}, coral, peach), {});

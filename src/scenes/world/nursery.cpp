@@ -20,14 +20,17 @@ using namespace HomePlan;
 
 namespace {
 
-constexpr float zoneRadius = 1, feedingZoneRadius = 0.6f;
+// Leaving any of these zones makes the doll forget the baby, so wherever she stands in two at once, one must lie
+// wholly inside the other: the crib's takes in all of the zone about the baby asleep in it.
+constexpr float zoneRadius = 1, feedingZoneRadius = 0.6f, cribZoneRadius = 1.9f;
 constexpr float hungerReturns = 8;  // seconds after a meal, so that one bite of the wrong thing spoils nothing
-const Vec3 cribZone{5, 0, 6}, feedingZone{9.3f, 0, 3.8f};
+const Vec3 cribZone{5, 0, 6.4f}, cribFront{5, 0, 6}, feedingZone{9.3f, 0, 3.8f};
 const Vec3 cribBed = crib + Vec3(0, 0.55f, 0);
 // Where the baby sits in the doll's arms, from the point that she holds things at: on her hip, against her front.
 const Vec3 inArms{0.3f, -0.3f, -0.22f};
-// Round the rug, well away from the crib and the feeding table, so that no two zones ever overlap.
-const std::vector<Vec3> babyRoute = {{5.9f, 0, 1.6f}, {7.6f, 0, 1.8f}, {7.0f, 0, 4.3f}};
+// Round the south of the rug, far enough from the crib and the feeding table that the doll never stands in the zone
+// about the baby and in theirs at once.
+const std::vector<Vec3> babyRoute = {{5.9f, 0, 1.6f}, {7.4f, 0, 1.4f}, {6.9f, 0, 2.9f}};
 
 Object& AddZone(Object& parent, const std::string& name, Vec3 at, InteractionType type, BabyController& baby,
                 float radius = zoneRadius) {
@@ -57,6 +60,8 @@ private:
 /// chair, where it stays, full and sleepy, until it is carried off.
 class Toddler : public Component {
 public:
+    static constexpr const char* armsUp = "ReachUp";  // held out to the doll, and kept while she carries it
+
     Ref<Object> seat;
 
     void Seat() {
@@ -68,7 +73,12 @@ public:
         Get<Animator>()->SetFloat(groundSpeedParameter, 0);
         seated = true;
     }
-    void Carried() { seated = wantsUp = false; }
+    /// In her arms it sits up with its arms out, however it was picked up: asleep in its crib or in the middle of a
+    /// step. Its animator is frozen from now on, so the pose must be whole before it is.
+    void Carried() {
+        seated = wantsUp = false;
+        Get<Animator>()->PlayAtOnce(armsUp);
+    }
 
     void DollCame() {
         if (!Awake()) return;
@@ -92,8 +102,8 @@ private:
     // Once it has come to a stop, so that its walk does not take over again.
     void OnFrame() override {
         Animator& animator = *Get<Animator>();
-        if (wantsUp && Awake() && !animator.IsPlaying("ReachUp") && animator.GetFloat(groundSpeedParameter) < 0.2f)
-            animator.Play("ReachUp");
+        if (wantsUp && Awake() && !animator.IsPlaying(armsUp) && animator.GetFloat(groundSpeedParameter) < 0.2f)
+            animator.Play(armsUp);
     }
     bool Walking() const { return Get<NavAgent>()->IsEnabled(); }
     /// Neither carried nor put to bed.
@@ -233,7 +243,7 @@ void AddNursery(World& world) {
     pickup.Add<PlayerZone>().entered.Add(
         [&missions = world.missions, &baby] { missions.MissionCheck(baby.GetObject()); });
     pickup.Add<WithinReach>().baby = baby.Get<Toddler>();
-    AddZone(world.town, "CribZone", site.Point(cribZone), InteractionType::CribSleep, baby);
+    AddZone(world.town, "CribZone", site.Point(cribZone), InteractionType::CribSleep, baby, cribZoneRadius);
     AddZone(world.town, "FeedZone", site.Point(feedingZone), InteractionType::BabyFeed, baby, feedingZoneRadius);
 
     world.system.Player->Add<PlayerTrigger>();
@@ -243,6 +253,6 @@ void AddNursery(World& world) {
     MissionManager& chain = world.scene.Add("MissionManager").Add<MissionManager>();
     AddButtons(world, baby, chain);
     AddChain(world, chain, baby);
-    AddMarker(world, "CribMarker", cribZone);
+    AddMarker(world, "CribMarker", cribFront);
     AddMarker(world, "FeedMarker", feedingZone);
 }
