@@ -97,7 +97,7 @@ Object& AddFlier(World& world, Object& rig, Object& camera) {
     pack.Add<MeshRenderer>(JetPackMesh(world.assets)).castsShadow = true;
     animator.Attach(pack, Bone::Spine, Transform{Vec3(0, 0.05f, 0)});
     JetPack& jets = flier.Add<JetPack>();
-    for (const Vec3 nozzle : jetPackNozzles) {
+    for (const Vec3& nozzle : jetPackNozzles) {
         Object& flame = pack.AddChild("Flame", nozzle);
         MeshRenderer& fire = flame.Add<MeshRenderer>(JetFlameMesh(world.assets), JetFlameMaterial(world.assets));
         fire.castsShadow = false;
@@ -153,7 +153,7 @@ void AddJetPod(World& world, Ref<Object> offer) {
     dummy.Add<Collider>(Shape::Box({0.6f, 1.1f, 0.3f}), Vec3(0, 0.55f, -0.45f));
     FlyThingTrigger& trigger = AddEntryZone(dummy, 2.2f, {0, 1, 0.6f}).Add<FlyThingTrigger>();
     trigger.flyIndex = index;
-    trigger.entryButtonUI = std::move(offer);
+    trigger.entryButtonUI = offer;
 
     // The flier comes second, for the way out; the camera after her, so that it follows where she is this frame.
     Object& rig = world.scene.Add("JetPod").SetActive(false);
