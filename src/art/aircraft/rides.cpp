@@ -74,9 +74,9 @@ RideArt Balloon() {
         frame.Sphere({0.15f, 0.19f, 0.12f}, 7).Move(0, 0.15f, 0.77f).Turn(0, 45 + 90.0f * i, 0).Paint(sand);
     art.frame = Keep(frame);
 
-    art.seat = {0, -0.15f, -0.1f};
+    art.seat = {0, 0.2f, -0.1f};
     art.eye = {0, 1.1f, 0.2f};
-    art.flame = {0, 1.6f, 0};
+    art.flame = {0, 1.55f, 0};
     art.size = {1.6f, 1.2f, 1.6f};
     art.wheelHeight = 0.5f;
     return art;
@@ -160,7 +160,11 @@ RideArt Helicopter() {
     art.shell = Keep(shell);
 
     MeshBuilder frame;
-    frame.Box({1.2f, 0.75f, 0.05f}, 0.03f).Turn(-22, 0, 0).Move(0, 0.55f, 1.0f).Paint(Mix(glass, white, 0.2f), 1);
+    frame.Box({1.16f, 0.7f, 0.05f}, 0.03f).Turn(-22, 0, 0).Move(0, 0.55f, 1.0f).Paint(Mix(glass, white, 0.25f), 1);
+    frame.Sweep({{-0.6f, -0.36f, 0}, {-0.6f, 0.36f, 0}, {0.6f, 0.36f, 0}, {0.6f, -0.36f, 0}}, 0.04f, 5)
+        .Turn(-22, 0, 0)
+        .Move(0, 0.55f, 1.0f)
+        .Paint(steel, 0.6f);
     for (const float x : {-0.58f, 0.58f})
         for (const float z : {-0.7f, 0.62f})
             frame.Sweep({{x, -0.05f, z}, {x * 0.95f, 1.2f, z}}, 0.045f, 5).Paint(steel, 0.6f);
@@ -220,7 +224,9 @@ RideArt FlyingCar() {
         frame.Sphere({0.15f, 0.12f, 0.08f}, 8).Move(side * 0.55f, 0.12f, 1.73f).Paint(butter, 1);
         frame.Sphere({0.13f, 0.08f, 0.06f}, 8).Move(side * 0.6f, 0.12f, -1.74f).Paint(cherry, 1);
     }
-    frame.Box({1.45f, 0.42f, 0.05f}, 0.03f).Turn(-28, 0, 0).Move(0, 0.6f, 0.35f).Paint(Mix(glass, white, 0.2f), 1);
+    frame.Box({1.4f, 0.38f, 0.05f}, 0.03f).Turn(-28, 0, 0).Move(0, 0.6f, 0.35f).Paint(Mix(glass, white, 0.25f), 1);
+    frame.Sweep({{-0.72f, 0.4f, 0.45f}, {-0.72f, 0.78f, 0.26f}, {0.72f, 0.78f, 0.26f}, {0.72f, 0.4f, 0.45f}}, 0.035f, 5)
+        .Paint(steel, 0.8f);
     // The seat inside, and the wheel in front of it.
     frame.Box({1.35f, 0.1f, 1.5f}, 0.04f).Move(0, 0.2f, -0.2f).Paint(cocoa);
     frame.Box({1.2f, 0.22f, 0.6f}, 0.08f).Move(0, 0.3f, -0.4f).Paint(cherry, 0.2f);
@@ -283,15 +289,19 @@ RideArt Teacup() {
     cup.Torus(1.33f, 0.05f, 28, 4).Move(0, 0.25f, 0).Paint(white);
     // White spots round the outside.
     for (int i = 0; i < 10; ++i)
-        cup.Sphere({0.14f, 0.14f, 0.03f}, 8).Move(0, 0.12f, 1.33f).Turn(-12, 36.0f * i, 0).Paint(white);
+        cup.Sphere({0.17f, 0.17f, 0.05f}, 8)
+            .Turn(-14, 0, 0)
+            .Move(0, 0.2f, 1.33f)
+            .Turn(0, 36.0f * i + 18, 0)
+            .Paint(white);
     cup.Torus(0.33f, 0.09f, 14, 6).Turn(90, 0, 0).Turn(0, 90, 0).Move(1.55f, 0.25f, 0).Paint(pink, 0.5f);
     // The wheel in the middle that the rider turns, and her bench.
     cup.Cylinder(0.09f, 0.6f, 8).Move(0, -0.25f, 0.25f).Paint(steel, 0.7f);
     cup.Torus(0.3f, 0.05f, 14, 4).Turn(-20, 0, 0).Move(0, 0.38f, 0.25f).Paint(gold, 0.7f);
-    cup.Box({1.5f, 0.2f, 0.5f}, 0.08f).Move(0, -0.15f, -0.72f).Paint(lilac, 0.2f);
+    cup.Box({1.5f, 0.35f, 0.5f}, 0.08f).Move(0, -0.08f, -0.72f).Paint(lilac, 0.2f);
     art.spinners = {{Keep(cup), {0, 0, 0}, Axis::up, 0.16f}};
 
-    art.seat = {0, -0.05f, -0.62f};
+    art.seat = {0, 0.1f, -0.62f};
     art.eye = {0, 1.25f, -0.4f};
     art.size = {3.4f, 1.6f, 3.4f};
     art.wheelHeight = 0.85f;

@@ -39,8 +39,8 @@ const RideKind rides[] = {
       .tiltAmount = 22,
       .smooth = 1.5f,
       .speedMultiplier = 0.45f,
-      .chaseDistance = 18,
-      .chaseHeight = 4.5f},
+      .chaseDistance = 15,
+      .chaseHeight = 4.6f},
      1,
      Sound::Burner,
      {},
@@ -174,7 +174,11 @@ RideModel AddRideModel(World& world, Object& parent, const RideKind& kind, const
     for (const RideArt::Spinner& spinner : art.spinners)
         made.spinners.push_back(&AddMesh(model, "Spinner", spinner.mesh, At(spinner.at)).GetObject());
     if (art.blur && flown) {
-        made.blur = &AddMesh(model, "HighSpeedEffect", art.blur, At(art.spinners.front().at)).GetObject();
+        MeshRenderer& blur = AddMesh(model, "HighSpeedEffect", art.blur, At(art.spinners.front().at));
+        blur.material = world.assets.Get(
+            "rotor blur", [] { return Material{.color = Color::white.WithAlpha(0.45f), .blend = Blend::Alpha}; });
+        blur.castsShadow = false;
+        made.blur = &blur.GetObject();
         made.blur->SetActive(false);
     }
     return made;
