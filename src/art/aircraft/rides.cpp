@@ -61,6 +61,7 @@ RideArt Balloon() {
     for (const float y : {-0.25f, 0.1f})
         frame.Box({1.44f, 0.07f, 1.44f}, 0.03f).Move(0, y, 0).Paint(Mix(wood, bark, 0.45f));
     frame.Box({1.55f, 0.16f, 1.55f}, 0.07f).Move(0, 0.5f, 0).Paint(bark);
+    frame.Box({1.25f, 0.04f, 1.25f}, 0.02f).Move(0, 0.57f, 0).Paint(Mix(cocoa, ink, 0.4f));  // the way in
     // Ropes from the corners up to the burner's ring, and on to the envelope.
     for (const float x : {-1.0f, 1.0f})
         for (const float z : {-1.0f, 1.0f}) {
@@ -110,7 +111,7 @@ RideArt Drone() {
     }
     // A saddle on top, with a back to lean on.
     frame.Box({0.5f, 0.14f, 0.62f}, 0.06f).Move(0, 0.44f, -0.05f).Paint(cherry, 0.3f);
-    frame.Box({0.5f, 0.38f, 0.12f}, 0.05f).Move(0, 0.64f, -0.38f).Paint(cherry, 0.3f);
+    frame.Box({0.5f, 0.24f, 0.12f}, 0.05f).Move(0, 0.56f, -0.38f).Paint(cherry, 0.3f);
     // The camera eye at the front, and lamps fore and aft.
     frame.Sphere(0.2f, 10).Move(0, -0.12f, 0.86f).Paint(ink, 1);
     frame.Torus(0.19f, 0.04f, 12, 4).Turn(90, 0, 0).Move(0, -0.12f, 0.93f).Paint(white);
@@ -230,7 +231,7 @@ RideArt FlyingCar() {
     // The seat inside, and the wheel in front of it.
     frame.Box({1.35f, 0.1f, 1.5f}, 0.04f).Move(0, 0.2f, -0.2f).Paint(cocoa);
     frame.Box({1.2f, 0.22f, 0.6f}, 0.08f).Move(0, 0.3f, -0.4f).Paint(cherry, 0.2f);
-    frame.Box({1.2f, 0.5f, 0.16f}, 0.07f).Move(0, 0.55f, -0.68f).Paint(cherry, 0.2f);
+    frame.Box({1.2f, 0.32f, 0.16f}, 0.07f).Move(0, 0.46f, -0.68f).Paint(cherry, 0.2f);
     frame.Torus(0.17f, 0.035f, 12, 4).Turn(70, 0, 0).Move(0, 0.55f, 0.2f).Paint(ink);
     // Short swept wings with gold tips, a fin, and the pusher propeller's ring.
     for (const float side : {-1.0f, 1.0f}) {
@@ -302,10 +303,19 @@ RideArt Teacup() {
     art.spinners = {{Keep(cup), {0, 0, 0}, Axis::up, 0.16f}};
 
     art.seat = {0, 0.1f, -0.62f};
-    art.eye = {0, 1.25f, -0.4f};
+    art.eye = {0, 1.9f, -0.1f};  // above the rider, who goes round beneath it
     art.size = {3.4f, 1.6f, 3.4f};
     art.wheelHeight = 0.85f;
     return art;
+}
+
+/// A round pad painted on the apron, with a ring round its edge and a star in the middle.
+Mesh PadMesh(float radius) {
+    MeshBuilder mesh;
+    mesh.Cylinder(radius, 0.02f, 28).Paint(Mix(butter, white, 0.45f));
+    mesh.Torus(radius - 0.25f, 0.12f, 28, 4).Scale({1, 0.2f, 1}).Move(0, 0.025f, 0).Paint(white);
+    mesh.Extrude(Outline::Star(radius * 0.32f, radius * 0.14f), 0.02f).Turn(90, 0, 0).Move(0, 0.03f, 0).Paint(orange);
+    return mesh.Build();
 }
 
 /// A flat colour, which tints the white of the shell.
@@ -336,6 +346,10 @@ const RideArt& RideArtOf(Assets& assets, RideLook look) {
     static constexpr RideArt (*makers[])() = {Balloon, Drone, Helicopter, FlyingCar, Teacup};
     return *assets.Get("ride " + std::to_string(static_cast<int>(look)),
                        [look] { return makers[static_cast<int>(look)](); });
+}
+
+MeshPtr RidePadMesh(Assets& assets) {
+    return assets.Get("ride pad", [] { return PadMesh(3.4f); });
 }
 
 std::vector<TexturePtr> RideSkins(Assets& assets, RideLook look) {

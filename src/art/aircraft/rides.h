@@ -30,5 +30,8 @@ struct RideArt {
 
 const RideArt& RideArtOf(Assets& assets, RideLook look);
 
+/// The pad that a ride stands on at the airfield, flat on the ground about its middle.
+MeshPtr RidePadMesh(Assets& assets);
+
 /// The paint jobs for a ride's shell, the first being the one it has until another is stored.
 std::vector<TexturePtr> RideSkins(Assets& assets, RideLook look);

@@ -253,6 +253,8 @@ void AddFlyingRides(World& world, int firstIndex, Ref<Object> offer, Object& che
         const Vec3 place{parkedX, art.wheelHeight, firstParkedZ + parkedSpacing * static_cast<float>(i)};
         Object& parked = AddParking(world, PlanOf(kind, art), At(place, parkedHeading), firstIndex + i, offer);
         AddRideModel(world, parked, kind, art, false);
+        MeshRenderer& pad = AddMesh(world.town, "RidePad", RidePadMesh(world.assets), At(Flat(place)));
+        pad.castsShadow = false;
         world.system.dummyFly.push_back(parked);
         world.system.realFly.push_back(AddRide(world, kind, firstIndex + i, cheer));
     }
