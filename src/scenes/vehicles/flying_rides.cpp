@@ -11,6 +11,7 @@
 #include "platform/graphics/mesh_renderer.h"
 #include "platform/graphics/particle_effect.h"
 #include "scenes/vehicles/flying_rig.h"
+#include "scenes/wiring/wiring.h"
 
 using namespace Aerovant;
 
@@ -255,6 +256,9 @@ void AddFlyingRides(World& world, int firstIndex, Ref<Object> offer, Object& che
         AddRideModel(world, parked, kind, art, false);
         MeshRenderer& pad = AddMesh(world.town, "RidePad", RidePadMesh(world.assets), At(Flat(place)));
         pad.castsShadow = false;
+        // Small beside the planes: from across the town they are left out.
+        DrawWithin(parked, 110);
+        DrawWithin(pad.GetObject(), 90);
         world.system.dummyFly.push_back(parked);
         world.system.realFly.push_back(AddRide(world, kind, firstIndex + i, cheer));
     }
