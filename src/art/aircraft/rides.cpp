@@ -161,11 +161,8 @@ RideArt Helicopter() {
     art.shell = Keep(shell);
 
     MeshBuilder frame;
-    frame.Box({1.16f, 0.7f, 0.05f}, 0.03f).Turn(-22, 0, 0).Move(0, 0.55f, 1.0f).Paint(Mix(glass, white, 0.25f), 1);
-    frame.Sweep({{-0.6f, -0.36f, 0}, {-0.6f, 0.36f, 0}, {0.6f, 0.36f, 0}, {0.6f, -0.36f, 0}}, 0.04f, 5)
-        .Turn(-22, 0, 0)
-        .Move(0, 0.55f, 1.0f)
-        .Paint(steel, 0.6f);
+    // A bubble over the front of the cabin, below the rider's eyes.
+    frame.Sphere({0.72f, 0.6f, 0.62f}, 12).Move(0, 0.02f, 0.9f).Paint(Mix(glass, white, 0.2f), 1);
     for (const float x : {-0.58f, 0.58f})
         for (const float z : {-0.7f, 0.62f})
             frame.Sweep({{x, -0.05f, z}, {x * 0.95f, 1.2f, z}}, 0.045f, 5).Paint(steel, 0.6f);
@@ -221,6 +218,8 @@ RideArt FlyingCar() {
                 .Paint(white, 0.6f);
         }
     for (const float z : {-1.78f, 1.78f}) frame.Box({1.6f, 0.16f, 0.14f}, 0.06f).Move(0, -0.18f, z).Paint(steel, 0.8f);
+    frame.Box({0.7f, 0.2f, 0.05f}, 0.03f).Move(0, 0.03f, 1.76f).Paint(steel, 0.8f);  // the grille
+    for (int bar = -2; bar <= 2; ++bar) frame.Box({0.03f, 0.16f, 0.03f}).Move(bar * 0.12f, 0.03f, 1.79f).Paint(ink);
     for (const float side : {-1.0f, 1.0f}) {
         frame.Sphere({0.15f, 0.12f, 0.08f}, 8).Move(side * 0.55f, 0.12f, 1.73f).Paint(butter, 1);
         frame.Sphere({0.13f, 0.08f, 0.06f}, 8).Move(side * 0.6f, 0.12f, -1.74f).Paint(cherry, 1);
@@ -267,7 +266,7 @@ RideArt Teacup() {
         .Paint(white, 0.4f);
     saucer.Torus(1.78f, 0.05f, 28, 4).Move(0, -0.55f, 0).Paint(gold, 0.6f);
     for (int i = 0; i < 16; ++i)
-        saucer.Sphere(0.08f, 6).Move(0, -0.62f, 1.82f).Turn(0, 22.5f * i, 0).Paint(i % 2 ? pink : butter, 1);
+        saucer.Sphere(0.09f, 8).Move(0, -0.62f, 1.82f).Turn(0, 22.5f * i, 0).Paint(i % 2 ? pink : butter, 1);
     saucer.Torus(0.8f, 0.1f, 20, 5).Move(0, -0.86f, 0).Paint(Mix(butter, white, 0.5f), 1);
     art.frame = Keep(saucer);
     art.shell = nullptr;
@@ -288,13 +287,7 @@ RideArt Teacup() {
         .Paint(pink, 0.5f);
     cup.Torus(1.4f, 0.06f, 28, 4).Move(0, 0.66f, 0).Paint(gold, 0.7f);
     cup.Torus(1.33f, 0.05f, 28, 4).Move(0, 0.25f, 0).Paint(white);
-    // White spots round the outside.
-    for (int i = 0; i < 10; ++i)
-        cup.Sphere({0.17f, 0.17f, 0.05f}, 8)
-            .Turn(-14, 0, 0)
-            .Move(0, 0.2f, 1.33f)
-            .Turn(0, 36.0f * i + 18, 0)
-            .Paint(white);
+    cup.Torus(1.2f, 0.04f, 28, 4).Move(0, -0.12f, 0).Paint(gold, 0.7f);
     cup.Torus(0.33f, 0.09f, 14, 6).Turn(90, 0, 0).Turn(0, 90, 0).Move(1.55f, 0.25f, 0).Paint(pink, 0.5f);
     // The wheel in the middle that the rider turns, and her bench.
     cup.Cylinder(0.09f, 0.6f, 8).Move(0, -0.25f, 0.25f).Paint(steel, 0.7f);
