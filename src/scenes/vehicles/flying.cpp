@@ -310,6 +310,7 @@ FlyingRig AddRig(World& world, const RigPlan& plan, int index, Object& cheer) {
     body.Add<Collider>(Shape::Box(plan.size * Vec3(0.8f, 1, 1)));
     RigidBody& physics = body.Add<RigidBody>();
     physics.mass = 600;
+    physics.drag = plan.feel.drag;
     physics.useGravity = false;
     physics.SetKinematic();
 

@@ -41,7 +41,8 @@ const RideKind rides[] = {
       .smooth = 1.5f,
       .speedMultiplier = 0.45f,
       .chaseDistance = 15,
-      .chaseHeight = 4.6f},
+      .chaseHeight = 4.6f,
+      .drag = 2.5f},  // out of gas it sinks no faster than a walk
      1,
      Sound::Burner,
      {},

@@ -18,6 +18,7 @@ struct FlightFeel {
     float speedMultiplier = 0.5f;  // metres a second for each engine level
     float chaseDistance = 15;      // metres behind
     float chaseHeight = 3;         // metres above
+    float drag = 0;                // the share of its fall that the air takes away each second, once the tank is dry
 };
 
 /// What one flying vehicle of the airfield is made of, apart from its looks.
