@@ -245,12 +245,13 @@ RideArt FlyingCar() {
         .Turn(0, 90, 0)
         .Move(0, 0.35f, -1.15f)
         .Paint(cream);
-    frame.Torus(0.5f, 0.07f, 18, 5).Turn(90, 0, 0).Move(0, 0.6f, -1.95f).Paint(gold, 0.5f);
+    // Low at the tail, so that the rider shows over it from behind.
+    frame.Torus(0.4f, 0.07f, 18, 5).Turn(90, 0, 0).Move(0, 0.22f, -1.98f).Paint(gold, 0.5f);
     for (const float angle : {0.0f, 120.0f, 240.0f})
-        frame.Box({0.04f, 0.5f, 0.04f}).Move(0, 0.25f, 0).Turn(0, 0, angle).Move(0, 0.6f, -1.95f).Paint(steel);
+        frame.Box({0.04f, 0.4f, 0.04f}).Move(0, 0.2f, 0).Turn(0, 0, angle).Move(0, 0.22f, -1.98f).Paint(steel);
     art.frame = Keep(frame);
 
-    art.spinners = {{Propeller(0.42f, 3, Mix(white, steel, 0.3f), cherry), {0, 0.6f, -1.98f}, Axis::forward, 3}};
+    art.spinners = {{Propeller(0.34f, 3, Mix(white, steel, 0.3f), cherry), {0, 0.22f, -2.02f}, Axis::forward, 3}};
     art.seat = {0, 0.05f, -0.3f};
     art.eye = {0, 1.05f, -0.35f};
     art.size = {4.6f, 1.4f, 4.0f};
