@@ -1,5 +1,6 @@
 #include "aircraft/combat/gun_controller.h"
 #include "aircraft/flight/airplane_controller.h"
+#include "aircraft/hud/simple_joystick.h"
 #include "gameplay/locomotion/aim_behaviour_basic.h"
 #include "gameplay/locomotion/basic_behaviour.h"
 #include "platform/graphics/mesh_renderer.h"
@@ -76,6 +77,19 @@ TEST_F(Flying, TheRidesFlyUnarmedAndNeverTouchAPlanesGun) {
         TakeOff(fighter);
         land();
     }
+    EXPECT_TRUE(TakeFaults().empty());
+}
+
+TEST_F(Flying, TheBalloonClimbsWithItsBasketHangingStraight) {
+    constexpr int balloon = 5;
+    TakeOff(balloon);
+    Object& body = *Flyable(balloon).Children()[1];
+    const float start = body.Position().y;
+    Aerovant::SimpleJoystick::Instance->VerticalValue = -1;  // pulled right back
+    RunFor(4);
+    EXPECT_GT(body.Position().y, start + 2);
+    EXPECT_LT(glm::dot(body.Up(), Axis::up), 0.95f) << "the body that flies leans back";
+    EXPECT_GT(glm::dot(body.FindChild("Model")->Up(), Axis::up), 0.999f);
     EXPECT_TRUE(TakeFaults().empty());
 }
 
