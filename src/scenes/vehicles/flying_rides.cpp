@@ -219,6 +219,8 @@ Object& AddRide(World& world, const RideKind& kind, int index, Object& cheer) {
     const RideModel model = AddRideModel(world, rig.body, kind, art, true);
     model.root->SetActive(false);  // the start-up shows it
     model.root->Add<LeansLess>().share = kind.upright;
+    // A ride that mostly hangs straight is watched the same way, so the view stays level while it climbs.
+    if (kind.upright > 0.5f) plane.camTarget->SetParent(*model.root);
     plane.AirplaneModels[static_cast<int>(kind.configuration.planeType)] = *model.root;
     for (std::size_t i = 0; i < art.spinners.size(); ++i) {
         PropellerScript& spin = model.spinners[i]->Add<PropellerScript>();
