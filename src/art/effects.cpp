@@ -259,6 +259,60 @@ Layers Smoke(Assets& assets) {
              .drawDistance = 150}};
 }
 
+Layers Flame(Assets& assets) {
+    return {{.loop = true,
+             .rate = 40,
+             .radius = 0.1f,
+             .spread = 8,
+             .local = true,
+             .lifetime = {0.3f, 0.45f},
+             .speed = {1.0f, 1.5f},
+             .size = {0.5f, 0.8f},
+             .sizeOverLife = {{{0, 0.6f}, {0.3f, 1}, {1, 0.15f}}},
+             .angle = {0, 360},
+             .spin = {-200, 200},
+             .colors = {Palette::white, Palette::butter},
+             .colorOverLife = {Palette::butter, Palette::gold, Palette::orange, Palette::coral.WithAlpha(0)},
+             .texture = Puff(assets),
+             .drawDistance = 120}};
+}
+
+Layers Whirl(Assets& assets) {
+    const Curve grow{{{0, 0}, {0.2f, 1}, {0.8f, 1}, {1, 0}}};
+    return {{.loop = true,
+             .prewarm = true,
+             .rate = 40,
+             .shape = Ring,
+             .offset = {0, -0.7f, 0},
+             .radius = 2.0f,
+             .local = true,
+             .lifetime = {1.1f, 1.5f},
+             .speed = 0.2f,
+             .gravity = -2.2f,
+             .orbit = 320,
+             .size = {0.5f, 0.85f},
+             .sizeOverLife = grow,
+             .angle = {0, 360},
+             .spin = {-90, 90},
+             .colors = {Palette::white, Palette::sky, Palette::blush},
+             .colorOverLife = {Color::white.WithAlpha(0.8f), Color::white.WithAlpha(0.6f), faded},
+             .texture = Puff(assets)},
+            {.loop = true,
+             .prewarm = true,
+             .rate = 14,
+             .shape = Ring,
+             .radius = 2.1f,
+             .local = true,
+             .lifetime = {0.8f, 1.2f},
+             .speed = 0.3f,
+             .gravity = -1,
+             .orbit = 380,
+             .size = {0.18f, 0.3f},
+             .sizeOverLife = twinkle,
+             .colors = {Palette::white, Palette::gold, Palette::pink},
+             .texture = Twinkle(assets)}};
+}
+
 Layers Rain(Assets& assets) {
     return {{.loop = true,
              .prewarm = true,
@@ -307,6 +361,8 @@ Layers LayersOf(Effect effect, Assets& assets) {
         case Effect::SparkleMarker: return SparkleMarker(assets);
         case Effect::FountainSpray: return FountainSpray(assets);
         case Effect::Smoke: return Smoke(assets);
+        case Effect::Flame: return Flame(assets);
+        case Effect::Whirl: return Whirl(assets);
         case Effect::Rain: return Rain(assets);
         case Effect::Snow: break;
     }

@@ -18,6 +18,8 @@ enum class Effect {
     SparkleMarker,  // rises from a circle 2 m across on the ground
     FountainSpray,  // 2 m high, and falls to a metre below the origin
     Smoke,          // left behind by whatever moves
+    Flame,          // a burner's, upwards; its emission rate sets how high it roars
+    Whirl,          // puffs and sparkles that spin round the object's upright axis, 4 m across
     Rain,           // round the camera, wherever the object is
     Snow,
 };

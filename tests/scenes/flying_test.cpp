@@ -1,7 +1,10 @@
+#include "aircraft/combat/gun_controller.h"
 #include "aircraft/flight/airplane_controller.h"
+#include "aircraft/hud/simple_joystick.h"
 #include "gameplay/locomotion/aim_behaviour_basic.h"
 #include "gameplay/locomotion/basic_behaviour.h"
 #include "gameplay/locomotion/fly_behaviour.h"
+#include "platform/graphics/mesh_renderer.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/ui/button.h"
@@ -54,6 +57,59 @@ TEST_F(Flying, AfterAnExplosionTheDollIsBackAtTheAirfieldAndThatPlaneIsGone) {
     World().currentFlyIndex = 2;
     World().GetFly();
     EXPECT_FALSE(Flyable(2).IsActive());
+    EXPECT_TRUE(TakeFaults().empty());
+}
+
+TEST_F(Flying, TheRidesFlyUnarmedAndNeverTouchAPlanesGun) {
+    using Aerovant::GunController;
+    constexpr int fighter = 3, drone = 6;
+    const auto gunOf = [this](int index) { return Flyable(index).Children()[1]->Get<GunController>(); };
+    const auto land = [this] {
+        World().ExitFly();
+        RunFor(0.5f);
+    };
+    TakeOff(fighter);
+    const int rounds = gunOf(fighter)->Ammo_Machinegun;
+    ASSERT_GT(rounds, 0);
+    land();
+
+    // Twice over, with the fighter flown in between, so that the ride has to take its own gun back.
+    for (int flight = 0; flight < 2; ++flight) {
+        TakeOff(drone);
+        EXPECT_EQ(GunController::Instance, gunOf(drone)) << "flight " << flight;
+        EXPECT_FALSE(gunOf(drone)->IsEnabled());
+        EXPECT_FALSE(Named("FlightHudDrone").FindChild("button_Machinegun")->IsActive());
+        EXPECT_FALSE(Named("FlightHudDrone").FindChild("button_Missile")->IsActive());
+        EXPECT_EQ(gunOf(fighter)->Ammo_Machinegun, rounds);
+        land();
+        TakeOff(fighter);
+        land();
+    }
+    EXPECT_TRUE(TakeFaults().empty());
+}
+
+TEST_F(Flying, TheBalloonClimbsWithItsBasketHangingStraight) {
+    constexpr int balloon = 5;
+    TakeOff(balloon);
+    Object& body = *Flyable(balloon).Children()[1];
+    const float start = body.Position().y;
+    Aerovant::SimpleJoystick::Instance->VerticalValue = -1;  // pulled right back
+    RunFor(4);
+    EXPECT_GT(body.Position().y, start + 2);
+    EXPECT_LT(glm::dot(body.Up(), Axis::up), 0.95f) << "the body that flies leans back";
+    EXPECT_GT(glm::dot(body.FindChild("Model")->Up(), Axis::up), 0.999f);
+    EXPECT_TRUE(TakeFaults().empty());
+}
+
+TEST_F(Flying, TheHelicopterWearsItsStoredPaintOrElseItsFirst) {
+    const auto paintWith = [this](int stored) {
+        engine.Store().SetInt("heli", stored);
+        Reload();
+        return Named("HelicopterParked").FindChild("Shell")->Get<MeshRenderer>()->material->mainTexture;
+    };
+    const TexturePtr first = paintWith(0), third = paintWith(2);
+    EXPECT_NE(third, first);
+    EXPECT_EQ(paintWith(9), first);
     EXPECT_TRUE(TakeFaults().empty());
 }
 

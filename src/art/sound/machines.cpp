@@ -29,6 +29,20 @@ void Jet(Track& track) {
     track.Drone(880, {{1, 0.05f}, {2, 0.02f}});
 }
 
+void Burner(Track& track) {
+    track.Hiss(420, 0.7f);
+    track.Hiss(1600, 1.4f, 0.35f);
+    track.Drone(55, {{1, 0.5f}, {2, 0.25f}});
+    track.Throb(6, 0.3f);
+}
+
+void Whirl(Track& track) {
+    track.Hiss(650, 2.5f);
+    track.Hiss(1300, 4, 0.3f);
+    track.Throb(1.5f, 0.7f);
+    track.Drone(440, {{1, 0.05f}, {1.5f, 0.03f}});
+}
+
 void Skid(Track& track) {
     track.Hiss(1150, 22);
     track.Hiss(1720, 18, 0.5f);
@@ -47,6 +61,8 @@ constexpr Recipe recipes[] = {
     {Sound::Rotor, Recipe::Loop, 1, 0.4f, Rotor},
     {Sound::DroneBuzz, Recipe::Loop, 1, 0.2f, DroneBuzz},
     {Sound::Jet, Recipe::Loop, 2, 0.35f, Jet},
+    {Sound::Burner, Recipe::Loop, 2, 0.35f, Burner},
+    {Sound::Whirl, Recipe::Loop, 2, 0.3f, Whirl},
     {Sound::Freewheel, Recipe::Loop, 1, 0.1f, [](Track& t) { t.Beat(Band::WoodBlock(2300), "Xx", 1 / 16.0f); }},
     {Sound::Skid, Recipe::Loop, 2, 0.3f, Skid},
     {Sound::Siren, Recipe::Loop, 1.2f, 0.25f, [](Track& t) { t.Play(Band::FairOrgan, "G5 D5", 0.6f); }},

@@ -23,6 +23,8 @@ enum class Sound {
     Rotor,
     DroneBuzz,
     Jet,
+    Burner,  // a balloon's flame
+    Whirl,   // the wind round the spinning teacup
     Freewheel,
     Skid,
     Siren,

@@ -25,6 +25,7 @@
 #include "scenes/ui/motion.h"
 #include "scenes/ui/skin.h"
 #include "scenes/vehicles/boarding.h"
+#include "scenes/vehicles/flying_rig.h"
 #include "scenes/vehicles/munitions.h"
 #include "scenes/wiring/puppet.h"
 
@@ -52,6 +53,15 @@ const PlaneKind planes[] = {
      -90,
      17},
 };
+
+RigPlan PlanOf(const PlaneKind& kind, const PlaneArt& art) {
+    return {.name = kind.name,
+            .configuration = kind.configuration,
+            .feel = {.chaseDistance = kind.chaseDistance, .chaseHeight = kind.chaseDistance * 0.2f},
+            .size = art.size,
+            .wheelHeight = art.wheelHeight,
+            .eye = art.eye};
+}
 
 constexpr float parkedZ = -60;
 /// Where the doll is set down when a flight ends where she could not stand.
@@ -133,6 +143,15 @@ class RadarFeeder : public Component {
     }
 };
 
+/// An unarmed vehicle takes its own empty gun back each time it flies, so that nothing it picks up goes to another's.
+class KeepsItsGun : public Component {
+public:
+    Ref<GunController> gun;
+
+private:
+    void OnEnable() override { gun->Register(); }
+};
+
 /// After a plane has exploded, the doll gets back to the airfield, where its place stays empty.
 class WayBack : public Component {
 public:
@@ -152,13 +171,6 @@ private:
     }
 };
 
-MeshRenderer& AddMesh(Object& parent, const std::string& name, const MeshPtr& mesh, const Transform& pose = {}) {
-    MeshRenderer& renderer = parent.AddChild(name, pose).Add<MeshRenderer>(mesh);
-    renderer.farDistance = 120;
-    return renderer;
-}
-
-/// The model with its moving parts, as `AirplaneController` and `RudderControler` expect them.
 struct PlaneModel {
     Object* root;
     Object *propeller = nullptr, *blur = nullptr;
@@ -201,43 +213,35 @@ AudioSource& AddVoice(Object& parent, const std::string& name, AudioClipPtr clip
     return source;
 }
 
-/// Engine, fuel and weapons, on the body that flies.
-void Equip(World& world, Object& body, const PlaneArt& art) {
+/// The machine gun and the two missile rails.
+void Arm(World& world, const FlyingRig& rig, const PlaneArt& art) {
     Assets& assets = world.assets;
-    Gasoline& tank = body.Add<Gasoline>();
-    tank.audioSource_Gasoline = AddVoice(body, "audioSource_Gasoline", SoundClip(assets, Sound::Tick));
-
-    GunController& gun = body.Add<GunController>();
+    GunController& gun = rig.gun;
     gun.Bullet_Machinegun = BulletTemplate(assets);
-    gun.FiringPoint_Machinegun = body.AddChild("FiringPoint_Machinegun", art.muzzle);
+    gun.FiringPoint_Machinegun = rig.body.AddChild("FiringPoint_Machinegun", art.muzzle);
     gun.Machinegun_Firing_Interval = 0.12f;
     gun.AudioClip_Machinegun_Fire = SoundClip(assets, Sound::Gun);
     gun.Bullet_Missile = MissileTemplate(assets, false);
     gun.Missile_Firing_Interval = 0.8f;
     gun.AudioClip_Missile_Fire = SoundClip(assets, Sound::Missile);
     for (const float side : {1.0f, -1.0f}) {
-        Object& rail = body.AddChild(side > 0 ? "FiringPoint_Missile_0" : "FiringPoint_Missile_1",
-                                     art.launcher * Vec3(side, 1, 1));
+        Object& rail = rig.body.AddChild(side > 0 ? "FiringPoint_Missile_0" : "FiringPoint_Missile_1",
+                                         art.launcher * Vec3(side, 1, 1));
         gun.FiringPoints_Missiles.push_back(rail);
         Object& flash = rail.AddChild("Flash");
         flash.SetLocalScale(Vec3(0.6f));
         gun.Particle_Missile_Firing_Explosion.push_back(AddEffect(flash, Effect::HitStars));
     }
-    gun.AudioSource_Gun = AddVoice(body, "AudioSource_Gun");
+}
 
-    SoundController& engine = body.Add<SoundController>();
+void GiveEngineSounds(World& world, SoundController& engine) {
+    Assets& assets = world.assets;
     engine.EngineSound_Propeller_clip = SoundClip(assets, Sound::Propeller);
     engine.EngineSound_Jet_clip = SoundClip(assets, Sound::Jet);
     engine.EngineSound_Paper_clip = SoundClip(assets, Sound::DroneBuzz);
     engine.EngineStart_Propeller_clip = SoundClip(assets, Sound::MotorbikeEngine);
     engine.EngineStart_Jet_clip = SoundClip(assets, Sound::Boost);
-    engine.EngineSound_source = AddVoice(body, "EngineSound_source", SoundClip(assets, Sound::Jet));
-    engine.EngineStarter_source = AddVoice(body, "EngineStarter_source");
-}
-
-/// The doll at the controls.
-void SeatPilot(Object& model, const PlaneArt& art) {
-    SeatPuppet(model.AddChild("Pilot", At(art.seat)), DummyType::Airplane);
+    engine.EngineSound_source->clip = SoundClip(assets, Sound::Jet);
 }
 
 /// The smoke that a plane leaves while its engine runs.
@@ -261,68 +265,20 @@ std::vector<Ref<ParticleEffect>> AddSmoke(Object& model, const PlaneKind& kind, 
     return smoke;
 }
 
-struct Parking {
-    Object* dummy;
-    Object* zone;
-};
-
-/// The plane as it stands at the airfield: to look at, to bump into and to walk up to.
-Parking Park(World& world, const PlaneKind& kind, const PlaneArt& art, int index, Ref<Object> offer) {
-    const Vec3 place{kind.parkedX, art.wheelHeight, parkedZ};
-    Object& dummy = world.town.AddChild(kind.name + "Parked", At(place));
-    AddPlaneModel(dummy, art, "Model", false);
-    dummy.Add<Collider>(Shape::Box(art.size * Vec3(0.3f, 1, 1)));
-    Object& zone = AddEntryZone(dummy, 3, {0, 1 - art.wheelHeight, art.size.z / 2 + 1.5f});
-    FlyThingTrigger& trigger = zone.Add<FlyThingTrigger>();
-    trigger.flyIndex = index;
-    trigger.entryButtonUI = offer;
-    return {&dummy, &zone};
-}
-
-Object& AddRig(World& world, const PlaneKind& kind, int index, Object& cheer) {
+Object& AddPlane(World& world, const PlaneKind& kind, int index, Object& cheer) {
     const PlaneArt& art = PlaneArtOf(world.assets, kind.look);
     const auto type = static_cast<int>(kind.configuration.planeType);
+    const FlyingRig rig = AddRig(world, PlanOf(kind, art), index, cheer);
+    Arm(world, rig, art);
+    GiveEngineSounds(world, rig.engine);
 
-    Object& rig = world.scene.Add(kind.name).SetActive(false);
-    AirplaneSystemManager& manager = rig.Add<AirplaneSystemManager>();
-    manager.controllerType = ControllerType::Mobile;
-    manager.cameraType = CameraType::Outdoor_TPS;
-    manager.planeType = kind.configuration.planeType;
-
-    Object& chase = rig.AddChild("cameraTPS");
-    chase.Add<Camera>().fieldOfView = 62;
-    SmoothFollowUsual& follow = chase.Add<SmoothFollowUsual>();
-    follow.distance = kind.chaseDistance;
-    follow.height = kind.chaseDistance * 0.2f;
-    follow.rotationDamping = 2.5f;
-
-    // The body comes second: a flight ends beside it.
-    Object& body = rig.AddChild("Body", -Axis::up).SetTag("Airplane").SetLayer(Layer::Vehicle);
-    body.Add<Parks>();
-    body.Add<Collider>(Shape::Box(art.size * Vec3(0.8f, 1, 1)));
-    RigidBody& physics = body.Add<RigidBody>();
-    physics.mass = 600;
-    physics.useGravity = false;
-    physics.SetKinematic();
-    Equip(world, body, art);
-
-    AirplaneController& plane = body.Add<AirplaneController>();
-    plane.Rigidbody = physics;
-    plane.RotationSpeed = 70;
-    plane.TiltAmount = 32;
-    plane.minYPos = art.wheelHeight - 0.5f;
-    plane.PlaneConfigurations = {kind.configuration};
-    plane.AirplaneModels.resize(planeLooks);
-    plane.FPSCamera_Points.resize(planeLooks);
-    plane.BodyExplosionParticle = Burst("BodyExplosionParticle", Effect::Explosion, 2.2f, Sound::Explosion, 3);
-    body.Add<StaysAboveGround>().clearance = art.wheelHeight;
-    if (kind.look != PlaneLook::Paper)
-        AddWingtipTrails(body, plane, art, static_cast<float>(kind.configuration.TopSpeed));
-
-    const PlaneModel model = AddPlaneModel(body, art, "Model", true);
+    AirplaneController& plane = rig.plane;
+    const PlaneModel model = AddPlaneModel(rig.body, art, "Model", true);
     model.root->SetActive(false);  // the start-up shows it
     plane.AirplaneModels[type] = *model.root;
-    SeatPilot(*model.root, art);
+    SeatRider(*model.root, art.seat, DummyType::Airplane);
+    if (kind.look != PlaneLook::Paper)
+        AddWingtipTrails(rig.body, plane, art, static_cast<float>(kind.configuration.TopSpeed));
     if (model.propeller) {
         model.propeller->Add<PropellerScript>().rotationSpeed = 4;
         plane.Propeller = {model.propeller->Get<MeshRenderer>(), model.propeller->Get<MeshRenderer>()};
@@ -336,11 +292,84 @@ Object& AddRig(World& world, const PlaneKind& kind, int index, Object& cheer) {
         case PlaneLook::Jet: plane.Airplane_ModernJetAircraft_Smoke_Particle = smoke; break;
         case PlaneLook::Airliner: break;
     }
-    plane.FPSCamera_Points[type] = body.AddChild("CockpitPoint", art.eye);
+    return rig.root;
+}
+
+}  // namespace
+
+MeshRenderer& AddMesh(Object& parent, const std::string& name, const MeshPtr& mesh, const Transform& pose) {
+    MeshRenderer& renderer = parent.AddChild(name, pose).Add<MeshRenderer>(mesh);
+    renderer.farDistance = 120;
+    return renderer;
+}
+
+P_DummyPlayerSetting& SeatRider(Object& parent, Vec3 seat, DummyType ride) {
+    return SeatPuppet(parent.AddChild("Pilot", At(seat)), ride);
+}
+
+Object& AddParking(World& world, const RigPlan& plan, const Transform& place, int index, Ref<Object> offer) {
+    Object& dummy = world.town.AddChild(plan.name + "Parked", place);
+    dummy.Add<Collider>(Shape::Box(plan.size * plan.standingShare));
+    Object& zone = AddEntryZone(dummy, 3, {0, 1 - plan.wheelHeight, plan.size.z / 2 + 1.5f});
+    FlyThingTrigger& trigger = zone.Add<FlyThingTrigger>();
+    trigger.flyIndex = index;
+    trigger.entryButtonUI = offer;
+    return dummy;
+}
+
+FlyingRig AddRig(World& world, const RigPlan& plan, int index, Object& cheer) {
+    Object& rig = world.scene.Add(plan.name).SetActive(false);
+    AirplaneSystemManager& manager = rig.Add<AirplaneSystemManager>();
+    manager.controllerType = ControllerType::Mobile;
+    manager.cameraType = CameraType::Outdoor_TPS;
+    manager.planeType = plan.configuration.planeType;
+    manager.HaveWeapons = plan.armed;
+
+    Object& chase = rig.AddChild("cameraTPS");
+    chase.Add<Camera>().fieldOfView = 62;
+    SmoothFollowUsual& follow = chase.Add<SmoothFollowUsual>();
+    follow.distance = plan.feel.chaseDistance;
+    follow.height = plan.feel.chaseHeight;
+    follow.rotationDamping = 2.5f;
+
+    // The body comes second: a flight ends beside it.
+    Object& body = rig.AddChild("Body", -Axis::up).SetTag("Airplane").SetLayer(Layer::Vehicle);
+    body.Add<Parks>();
+    body.Add<Collider>(Shape::Box(plan.size * Vec3(0.8f, 1, 1)));
+    RigidBody& physics = body.Add<RigidBody>();
+    physics.mass = 600;
+    physics.drag = plan.feel.drag;
+    physics.useGravity = false;
+    physics.SetKinematic();
+
+    Assets& assets = world.assets;
+    Gasoline& tank = body.Add<Gasoline>();
+    tank.audioSource_Gasoline = AddVoice(body, "audioSource_Gasoline", SoundClip(assets, Sound::Tick));
+    GunController& gun = body.Add<GunController>();
+    gun.AudioSource_Gun = AddVoice(body, "AudioSource_Gun");
+    SoundController& engine = body.Add<SoundController>();
+    engine.EngineSound_source = AddVoice(body, "EngineSound_source");
+    engine.EngineStarter_source = AddVoice(body, "EngineStarter_source");
+
+    AirplaneController& plane = body.Add<AirplaneController>();
+    plane.Rigidbody = physics;
+    plane.RotationSpeed = plan.feel.rotationSpeed;
+    plane.TiltAmount = plan.feel.tiltAmount;
+    plane.Smooth = plan.feel.smooth;
+    plane.speedMultiplier = plan.feel.speedMultiplier;
+    plane.minYPos = plan.wheelHeight - 0.5f;
+    plane.PlaneConfigurations = {plan.configuration};
+    plane.AirplaneModels.resize(planeLooks);
+    plane.FPSCamera_Points.resize(planeLooks);
+    plane.BodyExplosionParticle = Burst("BodyExplosionParticle", Effect::Explosion, 2.2f, Sound::Explosion, 3);
+    body.Add<StaysAboveGround>().clearance = plan.wheelHeight;
+    if (!plan.armed) body.Add<KeepsItsGun>().gun = gun;
+
+    plane.FPSCamera_Points[static_cast<int>(plan.configuration.planeType)] = body.AddChild("CockpitPoint", plan.eye);
     plane.camTarget = body.AddChild("camTarget", Axis::up * 0.6f);
     follow.target = plane.camTarget;
 
-    Object& cockpit = body.AddChild("cameraFPS", art.eye);
+    Object& cockpit = body.AddChild("cameraFPS", plan.eye);
     Camera& cockpitView = cockpit.Add<Camera>();
     cockpitView.fieldOfView = 72;
     cockpitView.nearPlane = 0.1f;
@@ -359,7 +388,7 @@ Object& AddRig(World& world, const PlaneKind& kind, int index, Object& cheer) {
     radar.RadarDistance = 320;
     eye.Add<RadarFeeder>();
 
-    GameCanvas& hud = AddFlightHud(world, kind.name, body, radar);
+    GameCanvas& hud = AddFlightHud(world, plan.name, body, radar);
     rig.Add<ShowsWith>().other = hud.GetObject();
     manager.EventToInvokeWhenAllEnemiesDestroyed.Add([&cheer] {
         cheer.GetScene().GetEngine().Log().Info("The range is clear");
@@ -370,10 +399,8 @@ Object& AddRig(World& world, const PlaneKind& kind, int index, Object& cheer) {
     wayBack.landDoll = [&system = world.system] { LandSafely(*system.Player); };
     manager.EventToInvokeWhenAirplaneExploded.Add(wayBack, &WayBack::Start);
 
-    return rig;
+    return {rig, body, plane, gun, engine};
 }
-
-}  // namespace
 
 void LandSafely(Object& doll) {
     const Vec3 at = doll.Position();
@@ -405,9 +432,13 @@ void AddFlyingVehicles(World& world) {
 
     for (int i = 0; i < std::ssize(planes); ++i) {
         const PlaneKind& kind = planes[i];
-        const Parking parked = Park(world, kind, PlaneArtOf(world.assets, kind.look), i, offer.GetObject());
-        world.system.dummyFly.push_back(*parked.dummy);
-        world.system.realFly.push_back(AddRig(world, kind, i, cheers.GetObject()));
+        const PlaneArt& art = PlaneArtOf(world.assets, kind.look);
+        Object& parked =
+            AddParking(world, PlanOf(kind, art), At({kind.parkedX, art.wheelHeight, parkedZ}), i, offer.GetObject());
+        AddPlaneModel(parked, art, "Model", false);
+        world.system.dummyFly.push_back(parked);
+        world.system.realFly.push_back(AddPlane(world, kind, i, cheers.GetObject()));
     }
+    AddFlyingRides(world, static_cast<int>(std::ssize(planes)), offer.GetObject(), cheers.GetObject());
     AddJetPod(world, offer.GetObject());
 }
