@@ -1,9 +1,12 @@
 #include <fmt/format.h>
 
+#include "aircraft/combat/gun_controller.h"
+#include "aircraft/combat/projectiles.h"
 #include "gameplay/coins/coin_pickup.h"
 #include "gameplay/coins/coins_mission.h"
 #include "gameplay/rides/vehicle_zones.h"
 #include "platform/physics/ragdoll.h"
+#include "platform/ui/button.h"
 #include "platform/vehicles/car_drive.h"
 #include "town_fixture.h"
 #include "vehicles/bicycle/bicycle.h"
@@ -103,6 +106,52 @@ TEST_F(VehiclesTest, ACarIsTakenOnceLeftWhereItStoppedAndTheDollLandsClearOfIt) 
     EXPECT_FALSE(Overlaps(Doll(), Dummy(1)));
     EXPECT_EQ(World().currentCarIndex, 1);  // she stands beside it, so it is offered again
     EXPECT_TRUE(Dummy(1).GetBelow<CarEntryTrigger>()->entryButtonUI->IsOn());
+
+    // Left out of its bay, it goes back there a while later.
+    RunFor(4);
+    EXPECT_TRUE(Near(Dummy(1).Position(), stopped, 0.05f));
+    RunFor(1.2f);
+    EXPECT_TRUE(Dummy(1).IsOn());
+    EXPECT_TRUE(Near(Dummy(1).Position(), start, 0.05f));
+}
+
+TEST_F(VehiclesTest, ACarsGunsAnswerItsButtonsOnlyWhileItIsDriven) {
+    using Aerovant::GunController;
+    MissionHandler& buttons = *MissionHandler::ins;
+    const auto shots = [&] { return std::ssize(scene.FindAll<Aerovant::BulletScript>()); };
+    WalkUpTo(Dummy(0));
+    Named("EnterCar").Get<Button>()->onClick.Raise();
+    RunFrames();
+    GunController& gun = *Car(0).Get<GunController>();
+    ASSERT_TRUE(gun.IsRunning());
+    EXPECT_EQ(GunController::Instance.Get(), &gun);  // a pickup or a plane's set-up now reaches this car's racks
+
+    buttons.Click_Button_MachineGun_Down();
+    RunFor(1);
+    buttons.Click_Button_Guns_Up();
+    const int bullets = gun.Ammo_Machinegun;
+    EXPECT_GE(240 - bullets, 6);
+    EXPECT_LE(240 - bullets, 8);  // one in every 0.14 s
+    EXPECT_EQ(shots(), 240 - bullets);
+    buttons.Click_Button_Missle_Down();
+    RunFor(0.5f);
+    buttons.Click_Button_Guns_Up();
+    EXPECT_EQ(gun.Ammo_Missile, 19);
+
+    World().ExitCar();
+    RunFrames();
+    EXPECT_FALSE(gun.IsEnabled());
+    buttons.Click_Button_MachineGun_Down();
+    RunFor(1);
+    buttons.Click_Button_Guns_Up();
+    EXPECT_EQ(gun.Ammo_Machinegun, bullets);
+
+    // Taken again, it is registered again and its racks are full.
+    WalkUpTo(Dummy(0));
+    Named("EnterCar").Get<Button>()->onClick.Raise();
+    RunFrames();
+    EXPECT_EQ(GunController::Instance.Get(), &gun);
+    EXPECT_EQ(gun.Ammo_Machinegun, 240);
 }
 
 TEST_F(VehiclesTest, PressingRideTwiceMakesOneRiderAndGettingOffLeavesNothingOfHim) {
