@@ -274,6 +274,88 @@ TEST_F(VehiclesTest, EachCarPullsAwayTurnsAndBrakesLikeACar) {
     }
 }
 
+/// A kerb, a ramp and a wall across a lane of the track, taken flat out by each vehicle in turn.
+class ObstacleCourseTest : public VehiclesTest {
+protected:
+    static constexpr float kerb = 20, ramp = 45, wall = 90;  // metres along the lane
+
+    void LayCourse(float x) {
+        const auto block = [&](Vec3 at, Vec3 size, float pitch = 0) {
+            scene.Add("obstacle", Transform{at + Vec3(x, trackHeight, 0), Euler(pitch, 0, 0)})
+                .Add<Collider>(Shape::Box(size));
+        };
+        block({0, 0.07f, kerb}, {8, 0.14f, 0.4f});
+        block({0, 0.45f, ramp}, {4, 0.3f, 6}, -9);
+        block({0, 1.5f, wall}, {12, 3, 1});
+    }
+
+    /// Flat out from a standstill at the lane's start, steering for the lane's line as a player would, until it has
+    /// pushed against the wall for a second; then let go.
+    void Charge(Object& vehicle, float x, float seconds = 30) {
+        LayCourse(x);
+        PutOnTrack(vehicle, {x, 0, 0});
+        RunFor(1);
+        float highest = -infinity;
+        int pushing = 0;
+        for (int f = 0; f < seconds * 60 && pushing < 60; ++f) {
+            const Vec3 at = vehicle.Position() - Vec3(0, trackHeight, 0);
+            const float turn = DeltaAngle(Heading(Flat(vehicle.Forward())), Heading(Vec3(x, 0, at.z + 8) - at));
+            Hold(1, std::clamp(turn / 20, -1.0f, 1.0f));
+            RunFrames();
+            ASSERT_TRUE(std::isfinite(vehicle.Position().y));
+            highest = std::max(highest, at.y);
+            if (at.z > wall - 4) ++pushing;
+        }
+        Hold(0);
+        RunFor(3);
+        const Vec3 at = vehicle.Position() - Vec3(0, trackHeight, 0);
+        EXPECT_GT(highest, 0.6f) << vehicle.name << " never left the ground at the ramp";
+        EXPECT_GT(pushing, 0) << vehicle.name << " never reached the wall";
+        EXPECT_LT(at.z, wall) << vehicle.name << " went through the wall";
+        EXPECT_GT(at.y, -0.3f) << vehicle.name << " sank into the track";
+        EXPECT_LT(glm::length(vehicle.Get<RigidBody>()->Velocity()), 3) << vehicle.name << " did not come to rest";
+    }
+};
+
+TEST_F(ObstacleCourseTest, EachCarTakesAKerbARampAndAWallAndCanBeLeft) {
+    for (int i = 0; i < 2; ++i) {
+        WalkUpTo(Dummy(i));
+        World().EnterCar();
+        Charge(Car(i), 100.0f + 20 * i);
+        World().ExitCar();
+        RunFor(0.5f);
+        EXPECT_TRUE(Doll().IsOn());
+        EXPECT_FALSE(Car(i).IsOn());
+        EXPECT_FALSE(Overlaps(Doll(), Dummy(i)));
+    }
+}
+
+TEST_F(ObstacleCourseTest, TheMotorbikeTakesThemIsPutUprightAndCanBeLeft) {
+    WalkUpTo(Bike(0));
+    World().EnterBike();
+    Object& bike = Bike(0);
+    Charge(bike, 160);
+    Named("RestBike").Get<Button>()->onClick.Raise();
+    RunFor(3);
+    EXPECT_LT(std::abs(glm::dot(bike.Right(), Axis::up)), 0.2f);
+    World().ExitBike();
+    RunFor(0.5f);
+    EXPECT_TRUE(Doll().IsOn());
+    EXPECT_FALSE(World().BikeRider);
+}
+
+TEST_F(ObstacleCourseTest, TheBicycleTakesThemAndCanBeLeft) {
+    Object& bicycle = Named("Bicycle");
+    WalkUpTo(bicycle);
+    Named("EnterBicycle").Get<Button>()->onClick.Raise();
+    RunFor(0.5f);
+    ASSERT_FALSE(Doll().IsOn());
+    Charge(bicycle, 180);
+    Named("ExitBicycle").Get<Button>()->onClick.Raise();
+    RunFor(0.5f);
+    EXPECT_TRUE(Doll().IsOn());
+}
+
 TEST_F(VehiclesTest, TheMotorbikePullsAwayReversesAndStopsUpright) {
     WalkUpTo(Bike(1));
     World().EnterBike();
