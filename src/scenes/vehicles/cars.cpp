@@ -9,6 +9,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/mesh_renderer.h"
+#include "platform/graphics/trail_renderer.h"
 #include "platform/motion/path_follower.h"
 #include "platform/vehicles/car_drive.h"
 #include "scenes/town/town.h"
@@ -171,11 +172,29 @@ Template Wreck(CarLook look) {
             }};
 }
 
+/// A bullet that leaves a short bright streak, so that the player sees where the gun points.
+Template Tracer(Template bullet) {
+    return {bullet.name, [build = bullet.build](Object& shot) {
+                build(shot);
+                TrailRenderer& streak = shot.Add<TrailRenderer>();
+                streak.time = 0.12f;
+                streak.startWidth = 0.16f;
+                streak.pointSpacing = 0.4f;
+                streak.startColor = Palette::gold;
+                streak.endColor = Palette::orange.WithAlpha(0);
+            }};
+}
+
+void AddRackLook(Object& car, CarLook look) {
+    car.AddChild("GunRack").Add<MeshRenderer>(CarGunMesh(car.GetScene().GetAssets(), look)).castsShadow = false;
+}
+
 Object& AddParkedCar(World& world, int index, const CarStyle& style, Vec3 place, Ref<Object> offer) {
     const CarShape shape = ShapeOf(style.look);
     Object& dummy = world.town.AddChild("dummyCar_" + std::to_string(index), At(place, TownPlan::parkingHeading))
                         .SetLayer(Layer::Vehicle);
     AddLook(dummy, style);
+    AddRackLook(dummy, style.look);
     for (int i = 0; i < 4; ++i) AddWheelLook(dummy, shape, i, WheelCorner(shape, i) + Axis::up * shape.wheelRadius);
     AddBodyCollider(dummy, shape);
     ReturnsToBay& keeper = dummy.Add<ReturnsToBay>();
@@ -191,13 +210,12 @@ Object& AddParkedCar(World& world, int index, const CarStyle& style, Vec3 place,
 /// Machine gun and missiles on the roof. It answers the car's fire buttons while the car is driven.
 GunController& AddGuns(World& world, Object& car, CarLook look) {
     Assets& assets = world.assets;
-    Object& rack = car.AddChild("GunRack");
-    rack.Add<MeshRenderer>(CarGunMesh(assets, look)).castsShadow = false;
+    AddRackLook(car, look);
     const CarGunMounts mounts = GunMountsOf(look);
 
     GunController& gun = car.Add<GunController>();
     gun.SetEnabled(false);
-    gun.Bullet_Machinegun = BulletTemplate(assets, carBulletMass);
+    gun.Bullet_Machinegun = Tracer(BulletTemplate(assets, carBulletMass));
     Object& muzzle = car.AddChild("FiringPoint_Machinegun", mounts.muzzle);
     gun.FiringPoint_Machinegun = muzzle;
     gun.Machinegun_Firing_Interval = 0.14f;
