@@ -152,6 +152,19 @@ TEST_F(VehiclesTest, ACarsGunsAnswerItsButtonsOnlyWhileItIsDriven) {
     RunFrames();
     EXPECT_EQ(GunController::Instance.Get(), &gun);
     EXPECT_EQ(gun.Ammo_Machinegun, 240);
+
+    // A plane flown after the drive sets up and fires its own gun, and leaves the car's racks alone.
+    World().ExitCar();
+    buttons.Click_Button_MachineGun_Down();
+    RunFrames();
+    buttons.Click_Button_Guns_Up();
+    const int carRounds = gun.Ammo_Machinegun;
+    World().currentFlyIndex = 0;
+    World().GetFly();
+    RunFor(0.5f);
+    ASSERT_TRUE(GunController::Instance);
+    EXPECT_TRUE(GunController::Instance->GetObject().IsInside(*World().realFly[0]));
+    EXPECT_EQ(gun.Ammo_Machinegun, carRounds);
 }
 
 TEST_F(VehiclesTest, PressingRideTwiceMakesOneRiderAndGettingOffLeavesNothingOfHim) {
