@@ -39,7 +39,7 @@ constexpr float laneFromMiddle = 2.2f;
 constexpr float carBulletMass = 0.45f, carMissileMass = 0.55f;  // kilograms
 constexpr int carBullets = 240, carMissiles = 20;
 
-/// The racks' counts on the fire buttons, and a flash at the barrels for each bullet.
+/// The racks' counts on the fire buttons.
 class GunReadout : public Component {
 public:
     Ref<GunController> gun;
