@@ -5,6 +5,7 @@
 #include "gameplay/coins/coin_pickup.h"
 #include "gameplay/coins/coins_mission.h"
 #include "gameplay/rides/vehicle_zones.h"
+#include "platform/animation/animator.h"
 #include "platform/physics/ragdoll.h"
 #include "platform/ui/button.h"
 #include "platform/vehicles/car_drive.h"
@@ -165,6 +166,34 @@ TEST_F(VehiclesTest, ACarsGunsAnswerItsButtonsOnlyWhileItIsDriven) {
     ASSERT_TRUE(GunController::Instance);
     EXPECT_TRUE(GunController::Instance->GetObject().IsInside(*World().realFly[0]));
     EXPECT_EQ(gun.Ammo_Machinegun, carRounds);
+}
+
+TEST_F(VehiclesTest, ACarsMissileBlowsUpOnTheChefWhoFlinches) {
+    WalkUpTo(Dummy(0));
+    World().EnterCar();
+    RunFrames();
+    Object& chef = Named("StandingChef");
+    const Vec3 ahead = Flat(chef.Forward());
+    Object& car = Car(0);
+    car.SetPose(chef.Position() + ahead * 12.0f, LookRotation(-ahead));
+    car.Get<RigidBody>()->SetVelocity({});
+    RunFor(1);  // the launchers' first interval runs from the start of play
+    const auto blasts = [&] {
+        return std::ranges::count_if(scene.Roots(), [](const Object* root) { return root->name == "MissileBlast"; });
+    };
+    EXPECT_EQ(blasts(), 0);
+
+    MissionHandler::ins->Click_Button_Missle_Down();
+    RunFor(0.1f);
+    MissionHandler::ins->Click_Button_Guns_Up();
+    bool flinched = false;
+    for (int f = 0; f < 60 && !flinched; ++f) {
+        RunFrames();
+        flinched = chef.Get<Animator>()->IsPlaying("getHit");
+    }
+    EXPECT_TRUE(flinched);
+    RunFor(0.3f);
+    EXPECT_EQ(blasts(), 1);
 }
 
 TEST_F(VehiclesTest, PressingRideTwiceMakesOneRiderAndGettingOffLeavesNothingOfHim) {
