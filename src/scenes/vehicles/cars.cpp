@@ -200,7 +200,9 @@ Object& AddParkedCar(World& world, int index, const CarStyle& style, Vec3 place,
     ReturnsToBay& keeper = dummy.Add<ReturnsToBay>();
     keeper.setting = dummy.Add<DummyCarSetting>();
     keeper.bay = dummy.World();
-    keeper.puff = AddEffect(dummy.AddChild("Puff"), Effect::DustPuff);
+    Object& puff = dummy.AddChild("Puff");
+    puff.SetLocalScale(Vec3(2.4f));
+    keeper.puff = AddEffect(puff, Effect::DustPuff);
     CarEntryTrigger& zone = AddEntryZone(dummy, 3.2f, {0, 1, 0}).Add<CarEntryTrigger>();
     zone.carIndex = index;
     zone.entryButtonUI = offer;
