@@ -1,9 +1,13 @@
 #include <fmt/format.h>
 
+#include "aircraft/combat/gun_controller.h"
+#include "aircraft/combat/projectiles.h"
 #include "gameplay/coins/coin_pickup.h"
 #include "gameplay/coins/coins_mission.h"
 #include "gameplay/rides/vehicle_zones.h"
+#include "platform/animation/animator.h"
 #include "platform/physics/ragdoll.h"
+#include "platform/ui/button.h"
 #include "platform/vehicles/car_drive.h"
 #include "town_fixture.h"
 #include "vehicles/bicycle/bicycle.h"
@@ -103,6 +107,93 @@ TEST_F(VehiclesTest, ACarIsTakenOnceLeftWhereItStoppedAndTheDollLandsClearOfIt) 
     EXPECT_FALSE(Overlaps(Doll(), Dummy(1)));
     EXPECT_EQ(World().currentCarIndex, 1);  // she stands beside it, so it is offered again
     EXPECT_TRUE(Dummy(1).GetBelow<CarEntryTrigger>()->entryButtonUI->IsOn());
+
+    // Left out of its bay, it goes back there a while later.
+    RunFor(4);
+    EXPECT_TRUE(Near(Dummy(1).Position(), stopped, 0.05f));
+    RunFor(1.2f);
+    EXPECT_TRUE(Dummy(1).IsOn());
+    EXPECT_TRUE(Near(Dummy(1).Position(), start, 0.05f));
+}
+
+TEST_F(VehiclesTest, ACarsGunsAnswerItsButtonsOnlyWhileItIsDriven) {
+    using Aerovant::GunController;
+    MissionHandler& buttons = *MissionHandler::ins;
+    const auto shots = [&] { return std::ssize(scene.FindAll<Aerovant::BulletScript>()); };
+    WalkUpTo(Dummy(0));
+    Named("EnterCar").Get<Button>()->onClick.Raise();
+    RunFrames();
+    GunController& gun = *Car(0).Get<GunController>();
+    ASSERT_TRUE(gun.IsRunning());
+    EXPECT_EQ(GunController::Instance.Get(), &gun);  // a pickup or a plane's set-up now reaches this car's racks
+
+    buttons.Click_Button_MachineGun_Down();
+    RunFor(1);
+    buttons.Click_Button_Guns_Up();
+    const int bullets = gun.Ammo_Machinegun;
+    EXPECT_GE(240 - bullets, 6);
+    EXPECT_LE(240 - bullets, 8);  // one in every 0.14 s
+    EXPECT_EQ(shots(), 240 - bullets);
+    buttons.Click_Button_Missle_Down();
+    RunFor(0.5f);
+    buttons.Click_Button_Guns_Up();
+    EXPECT_EQ(gun.Ammo_Missile, 19);
+
+    World().ExitCar();
+    RunFrames();
+    EXPECT_FALSE(gun.IsEnabled());
+    buttons.Click_Button_MachineGun_Down();
+    RunFor(1);
+    buttons.Click_Button_Guns_Up();
+    EXPECT_EQ(gun.Ammo_Machinegun, bullets);
+
+    // Taken again, it is registered again and its racks are full.
+    WalkUpTo(Dummy(0));
+    Named("EnterCar").Get<Button>()->onClick.Raise();
+    RunFrames();
+    EXPECT_EQ(GunController::Instance.Get(), &gun);
+    EXPECT_EQ(gun.Ammo_Machinegun, 240);
+
+    // A plane flown after the drive sets up and fires its own gun, and leaves the car's racks alone.
+    World().ExitCar();
+    buttons.Click_Button_MachineGun_Down();
+    RunFrames();
+    buttons.Click_Button_Guns_Up();
+    const int carRounds = gun.Ammo_Machinegun;
+    World().currentFlyIndex = 0;
+    World().GetFly();
+    RunFor(0.5f);
+    ASSERT_TRUE(GunController::Instance);
+    EXPECT_TRUE(GunController::Instance->GetObject().IsInside(*World().realFly[0]));
+    EXPECT_EQ(gun.Ammo_Machinegun, carRounds);
+}
+
+TEST_F(VehiclesTest, ACarsMissileBlowsUpOnTheChefWhoFlinches) {
+    WalkUpTo(Dummy(0));
+    World().EnterCar();
+    RunFrames();
+    Object& chef = Named("StandingChef");
+    const Vec3 ahead = Flat(chef.Forward());
+    Object& car = Car(0);
+    car.SetPose(chef.Position() + ahead * 12.0f, LookRotation(-ahead));
+    car.Get<RigidBody>()->SetVelocity({});
+    RunFor(1);  // the launchers' first interval runs from the start of play
+    const auto blasts = [&] {
+        return std::ranges::count_if(scene.Roots(), [](const Object* root) { return root->name == "MissileBlast"; });
+    };
+    EXPECT_EQ(blasts(), 0);
+
+    MissionHandler::ins->Click_Button_Missle_Down();
+    RunFor(0.1f);
+    MissionHandler::ins->Click_Button_Guns_Up();
+    bool flinched = false;
+    for (int f = 0; f < 60 && !flinched; ++f) {
+        RunFrames();
+        flinched = chef.Get<Animator>()->IsPlaying("getHit");
+    }
+    EXPECT_TRUE(flinched);
+    RunFor(0.3f);
+    EXPECT_EQ(blasts(), 1);
 }
 
 TEST_F(VehiclesTest, PressingRideTwiceMakesOneRiderAndGettingOffLeavesNothingOfHim) {
@@ -223,6 +314,88 @@ TEST_F(VehiclesTest, EachCarPullsAwayTurnsAndBrakesLikeACar) {
         World().ExitCar();
         RunFor(0.5f);
     }
+}
+
+/// A kerb, a ramp and a wall across a lane of the track, taken flat out by each vehicle in turn.
+class ObstacleCourseTest : public VehiclesTest {
+protected:
+    static constexpr float kerb = 20, ramp = 45, wall = 90;  // metres along the lane
+
+    void LayCourse(float x) {
+        const auto block = [&](Vec3 at, Vec3 size, float pitch = 0) {
+            scene.Add("obstacle", Transform{at + Vec3(x, trackHeight, 0), Euler(pitch, 0, 0)})
+                .Add<Collider>(Shape::Box(size));
+        };
+        block({0, 0.07f, kerb}, {8, 0.14f, 0.4f});
+        block({0, 0.45f, ramp}, {4, 0.3f, 6}, -9);
+        block({0, 1.5f, wall}, {12, 3, 1});
+    }
+
+    /// Flat out from a standstill at the lane's start, steering for the lane's line as a player would, until it has
+    /// pushed against the wall for a second; then let go.
+    void Charge(Object& vehicle, float x, float seconds = 30) {
+        LayCourse(x);
+        PutOnTrack(vehicle, {x, 0, 0});
+        RunFor(1);
+        float highest = -infinity;
+        int pushing = 0;
+        for (int f = 0; f < seconds * 60 && pushing < 60; ++f) {
+            const Vec3 at = vehicle.Position() - Vec3(0, trackHeight, 0);
+            const float turn = DeltaAngle(Heading(Flat(vehicle.Forward())), Heading(Vec3(x, 0, at.z + 8) - at));
+            Hold(1, std::clamp(turn / 20, -1.0f, 1.0f));
+            RunFrames();
+            ASSERT_TRUE(std::isfinite(vehicle.Position().y));
+            highest = std::max(highest, at.y);
+            if (at.z > wall - 4) ++pushing;
+        }
+        Hold(0);
+        RunFor(3);
+        const Vec3 at = vehicle.Position() - Vec3(0, trackHeight, 0);
+        EXPECT_GT(highest, 0.6f) << vehicle.name << " never left the ground at the ramp";
+        EXPECT_GT(pushing, 0) << vehicle.name << " never reached the wall";
+        EXPECT_LT(at.z, wall) << vehicle.name << " went through the wall";
+        EXPECT_GT(at.y, -0.3f) << vehicle.name << " sank into the track";
+        EXPECT_LT(glm::length(vehicle.Get<RigidBody>()->Velocity()), 3) << vehicle.name << " did not come to rest";
+    }
+};
+
+TEST_F(ObstacleCourseTest, EachCarTakesAKerbARampAndAWallAndCanBeLeft) {
+    for (int i = 0; i < 2; ++i) {
+        WalkUpTo(Dummy(i));
+        World().EnterCar();
+        Charge(Car(i), 100.0f + 20 * i);
+        World().ExitCar();
+        RunFor(0.5f);
+        EXPECT_TRUE(Doll().IsOn());
+        EXPECT_FALSE(Car(i).IsOn());
+        EXPECT_FALSE(Overlaps(Doll(), Dummy(i)));
+    }
+}
+
+TEST_F(ObstacleCourseTest, TheMotorbikeTakesThemIsPutUprightAndCanBeLeft) {
+    WalkUpTo(Bike(0));
+    World().EnterBike();
+    Object& bike = Bike(0);
+    Charge(bike, 160);
+    Named("RestBike").Get<Button>()->onClick.Raise();
+    RunFor(3);
+    EXPECT_LT(std::abs(glm::dot(bike.Right(), Axis::up)), 0.2f);
+    World().ExitBike();
+    RunFor(0.5f);
+    EXPECT_TRUE(Doll().IsOn());
+    EXPECT_FALSE(World().BikeRider);
+}
+
+TEST_F(ObstacleCourseTest, TheBicycleTakesThemAndCanBeLeft) {
+    Object& bicycle = Named("Bicycle");
+    WalkUpTo(bicycle);
+    Named("EnterBicycle").Get<Button>()->onClick.Raise();
+    RunFor(0.5f);
+    ASSERT_FALSE(Doll().IsOn());
+    Charge(bicycle, 180);
+    Named("ExitBicycle").Get<Button>()->onClick.Raise();
+    RunFor(0.5f);
+    EXPECT_TRUE(Doll().IsOn());
 }
 
 TEST_F(VehiclesTest, TheMotorbikePullsAwayReversesAndStopsUpright) {

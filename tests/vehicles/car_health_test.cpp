@@ -82,4 +82,25 @@ TEST_F(CarHealthTest, TheFollowCameraTrailsItsTargetAndStaysPutWhenItIsGone) {
     EXPECT_TRUE(Near(camera.Position(), kept));
 }
 
+TEST_F(CarHealthTest, TheFollowCameraStaysOnTheNearSideOfAWallBehindItsTarget) {
+    Object& camera = scene.Add("camera", Vec3(30, 10, 30));
+    CameraFollow& follow = camera.Add<CameraFollow>();
+    follow.target = car;
+    const Vec3 at = car->Position();
+    // A wall 3 m behind the car, higher than the camera would be.
+    Object& wall = scene.Add("wall", at + Vec3(0, 3, -3));
+    wall.Add<Collider>(Shape::Box({6, 6, 0.8f}));
+    RunFor(3);
+    const Vec3 seen = camera.Position();
+    EXPECT_GT(seen.z, at.z - 2.6f);  // short of the wall's near face, less the lens
+    const auto between =
+        engine.Physics().Raycast({at + Axis::up, seen - at - Axis::up}, glm::distance(at + Axis::up, seen));
+    EXPECT_FALSE(between.has_value());
+
+    // Clear again, it goes back to its offset.
+    wall.Destroy();
+    RunFor(3);
+    EXPECT_TRUE(Near(camera.Position(), at + Vec3(0, 5, -10), 0.05f));
+}
+
 }  // namespace

@@ -115,7 +115,76 @@ void AddRoofSign(MeshBuilder& mesh, const Profile& p) {
     mesh.Box({0.64f, 0.06f, 0.27f}).Move(0, top + 0.1f, middle).Paint(ink.Shaded(1.5f));
 }
 
+/// The rack sits on the middle of the roof, its front over the windscreen's top.
+struct Rack {
+    float top, middle, podX, podLength;
+};
+
+Rack RackOf(const Profile& p) {
+    const float top = (p.screenTop.y + p.backTop.y) / 2 + 0.08f, middle = (p.screenTop.x + p.backTop.x) / 2 + 0.1f;
+    return {top, middle, p.width / 2 - 0.3f, 0.95f};
+}
+
 }  // namespace
+
+CarGunMounts GunMountsOf(CarLook look) {
+    const Rack rack = RackOf(ProfileOf(look));
+    const float podFront = rack.middle + rack.podLength / 2 + 0.08f;
+    return {.muzzle = {0, rack.top + 0.2f, rack.middle + 0.78f},
+            .launchers = {{rack.podX, rack.top + 0.16f, podFront}, {-rack.podX, rack.top + 0.16f, podFront}}};
+}
+
+MeshPtr CarGunMesh(Assets& assets, CarLook look) {
+    return assets.Get(fmt::format("car guns {}", static_cast<int>(look)), [look] {
+        const Profile p = ProfileOf(look);
+        const Rack rack = RackOf(p);
+        MeshBuilder mesh;
+        // Two rails across the roof, on little feet.
+        for (const float along : {-0.3f, 0.3f}) {
+            mesh.Box({p.width - 0.3f, 0.05f, 0.09f}, 0.02f)
+                .Move(0, rack.top + 0.03f, rack.middle + along)
+                .Paint(ink.Shaded(1.5f), 0.5f);
+            mesh.Box({0.08f, 0.08f, 0.12f}, 0.02f)
+                .Move(p.width / 2 - 0.2f, rack.top - 0.02f, rack.middle + along)
+                .Paint(ink.Shaded(1.5f))
+                .Mirror();
+        }
+        // The pods: white tubes with a red band and a dark mouth.
+        for (const float side : {-1, 1}) {
+            const float x = side * rack.podX, y = rack.top + 0.16f;
+            mesh.Cylinder(0.12f, rack.podLength, 12, 0.04f)
+                .Move(0, -rack.podLength / 2, 0)
+                .Turn(90, 0, 0)
+                .Move(x, y, rack.middle)
+                .Paint(white, 0.6f);
+            for (const float band : {-0.25f, 0.28f})
+                mesh.Cylinder(0.128f, 0.09f, 12)
+                    .Move(0, -0.045f, 0)
+                    .Turn(90, 0, 0)
+                    .Move(x, y, rack.middle + band)
+                    .Paint(cherry, 0.5f);
+            mesh.Cylinder(0.085f, 0.04f, 10)
+                .Turn(90, 0, 0)
+                .Move(x, y, rack.middle + rack.podLength / 2 - 0.01f)
+                .Paint(ink.Shaded(1.1f));
+            mesh.Sphere({0.13f, 0.13f, 0.06f}, 10).Move(x, y, rack.middle - rack.podLength / 2).Paint(white, 0.6f);
+        }
+        // The turret: a gold dome with two steel barrels.
+        mesh.Cylinder(0.2f, 0.06f, 14, 0.02f).Move(0, rack.top + 0.04f, rack.middle + 0.1f).Paint(ink.Shaded(1.5f));
+        mesh.Sphere({0.19f, 0.15f, 0.22f}, 12).Move(0, rack.top + 0.12f, rack.middle + 0.1f).Paint(gold, 0.7f);
+        for (const float side : {-1, 1}) {
+            mesh.Cylinder(0.035f, 0.5f, 8)
+                .Turn(90, 0, 0)
+                .Move(side * 0.06f, rack.top + 0.2f, rack.middle + 0.26f)
+                .Paint(steel, 0.9f);
+            mesh.Cylinder(0.05f, 0.06f, 8)
+                .Turn(90, 0, 0)
+                .Move(side * 0.06f, rack.top + 0.2f, rack.middle + 0.7f)
+                .Paint(ink.Shaded(1.3f), 0.6f);
+        }
+        return mesh.Build();
+    });
+}
 
 CarShape ShapeOf(CarLook look) {
     const Profile p = ProfileOf(look);

@@ -15,6 +15,16 @@ struct CarShape {
 };
 
 CarShape ShapeOf(CarLook look);
+
+/// Where a roof rack's guns open, in the car's own space.
+struct CarGunMounts {
+    Vec3 muzzle;        // the machine gun's twin barrels, pointing along +z
+    Vec3 launchers[2];  // the mouths of the missile pods, right then left
+};
+
+CarGunMounts GunMountsOf(CarLook look);
+/// A toy roof rack: a little turret with twin barrels between two missile pods.
+MeshPtr CarGunMesh(Assets& assets, CarLook look);
 MeshPtr CarMesh(Assets& assets, CarLook look, Color paint);
 /// One wheel of that radius, centred on its hub, its tyre facing ±x.
 MeshPtr CarWheelMesh(Assets& assets, float radius);

@@ -7,6 +7,7 @@
 #include "backends/gl/mesh_painter.h"
 #include "backends/gl/sky_sprites.h"
 #include "backends/gl/sprite_painter.h"
+#include "platform/graphics/mesh_renderer.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ public:
 
     DrawStatistics Draw(const Graphics& graphics, const Overlay& overlay, double seconds) override {
         size = graphics.screenSize;
+        PrepareTextures(graphics);
         DrawWorld(graphics, seconds);
 
         glViewport(0, 0, size.x, size.y);
@@ -67,6 +69,17 @@ public:
     }
 
 private:
+    /// Paints and uploads the textures of whatever has just come on, far away or not, so that the first sight of a
+    /// big picture never stalls a frame.
+    void PrepareTextures(const Graphics& graphics) {
+        const std::size_t running = graphics.renderers.Members().size();
+        if (running == renderersPrepared) return;
+        renderersPrepared = running;
+        for (const MeshRenderer* renderer : graphics.renderers)
+            if (renderer->material)
+                if (const TexturePtr& texture = renderer->material->DrawnTexture()) device.Bind(texture);
+    }
+
     void DrawWorld(const Graphics& graphics, double seconds) {
         const std::vector<const Camera*> cameras = CamerasToDraw(graphics);
         if (graphics.Quality() < Graphics::highestQuality || cameras.empty())
@@ -107,6 +120,7 @@ private:
     EffectSprites effects;
     std::optional<EdgeSmoother> smoother;
     glm::ivec2 size{0};
+    std::size_t renderersPrepared = 0;
 };
 
 }  // namespace

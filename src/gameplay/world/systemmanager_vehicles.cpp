@@ -1,3 +1,4 @@
+#include "aircraft/combat/gun_controller.h"
 #include "gameplay/coins/coins_mission.h"
 #include "gameplay/world/systemmanager.h"
 #include "platform/core/scene.h"
@@ -39,6 +40,7 @@ void Systemmanager::EnterCar() {
     car->MoveTo(dummy);
     car->SetActive(true);
     dummy.SetActive(false);
+    car->Get<Aerovant::GunController>()->SetEnabled(true);
     ShowWalker(false);
     carCamera->SetActive(true);
     carCanvas->SetActive(true);
@@ -56,6 +58,7 @@ void Systemmanager::ExitCar() {
     dummy.MoveTo(*car);
     dummy.SetActive(true);
     car->SetActive(false);
+    car->Get<Aerovant::GunController>()->SetEnabled(false);
     ShowWalker(true);
     StandBeside(*car);
     carCamera->SetActive(false);

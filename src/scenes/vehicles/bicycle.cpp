@@ -20,10 +20,11 @@ using Tarnwick::BicycleController::WheelController;
 
 namespace {
 
-constexpr float bicycleMass = 45;     // kilograms, with the doll
-constexpr float springLength = 0.3f;  // metres of suspension at rest, below each wheel's object
-constexpr float restHeight = 0.24f;   // where a wheel's object rides, the springs pressed a little
-constexpr float targetUnit = 0.005f;  // metres of hip shift for one unit of the pose targets
+constexpr float bicycleMass = 45;        // kilograms, with the doll
+constexpr float springLength = 0.3f;     // metres of suspension at rest, below each wheel's object
+constexpr float restHeight = 0.24f;      // where a wheel's object rides, the springs pressed a little
+constexpr float bumpStopRadius = 0.25f;  // metres round a wheel's object: clear of the ground and a kerb at rest
+constexpr float targetUnit = 0.005f;     // metres of hip shift for one unit of the pose targets
 
 /// The cyclist's body follows the pose targets, her hands hold the bars and her feet stay on the pedals.
 class CyclistRig : public Component {
@@ -100,6 +101,8 @@ struct BicycleRide {
 
 WheelController& AddWheel(Object& holder, Vec3 at, const std::string& name) {
     Object& wheel = holder.AddChild(name, at);
+    // A stop for the springs: a hard landing rests on it, and never sinks the wheels' casts into the ground.
+    wheel.SetLayer(Layer::Vehicle).Add<Collider>(Shape::Sphere(bumpStopRadius));
     Object& visual = wheel.AddChild(name + "Visual", Vec3(0, wheelRadius - restHeight, 0));
     visual.Add<MeshRenderer>(WheelMesh(holder.GetScene().GetAssets()));
     WheelController& controller = wheel.Add<WheelController>();

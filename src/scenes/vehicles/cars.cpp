@@ -1,21 +1,27 @@
 #include "art/vehicles/cars.h"
+#include "aircraft/combat/gun_controller.h"
 #include "art/effects.h"
+#include "gameplay/missions/mission_handler.h"
+#include "gameplay/rides/dummy_car_setting.h"
 #include "gameplay/rides/vehicle_entry_manager.h"
 #include "gameplay/rides/vehicle_zones.h"
 #include "gameplay/world/systemmanager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/mesh_renderer.h"
+#include "platform/graphics/trail_renderer.h"
 #include "platform/motion/path_follower.h"
 #include "platform/vehicles/car_drive.h"
 #include "scenes/town/town.h"
 #include "scenes/vehicles/boarding.h"
 #include "scenes/vehicles/ground_vehicles.h"
+#include "scenes/vehicles/munitions.h"
 #include "vehicles/cars/camera_follow.h"
 #include "vehicles/cars/car_health.h"
 #include "vehicles/skidmarks/wheel_skidmarks.h"
 
 using namespace Palette;
+using Aerovant::GunController;
 
 namespace {
 
@@ -29,6 +35,43 @@ constexpr CarStyle traffic[] = {{CarLook::Taxi, gold}, {CarLook::Hatchback, blue
 constexpr float carMass = 1200;    // kilograms
 constexpr float trafficSpeed = 8;  // metres a second, a gentle town pace
 constexpr float laneFromMiddle = 2.2f;
+// A car's rounds fly at about 45 m/s: well ahead of the car at full speed, and armed 4.5 m out.
+constexpr float carBulletMass = 0.45f, carMissileMass = 0.55f;  // kilograms
+constexpr int carBullets = 240, carMissiles = 20;
+
+/// The racks' counts on the fire buttons.
+class GunReadout : public Component {
+public:
+    Ref<GunController> gun;
+    Ref<Text> bullets, missiles;
+
+    /// Whoever takes the car finds its racks full.
+    void Reload() {
+        gun->Ammo_Machinegun = carBullets;
+        gun->Ammo_Missile = carMissiles;
+    }
+
+private:
+    void OnFrame() override {
+        bullets->text = std::to_string(gun->Ammo_Machinegun);
+        missiles->text = std::to_string(gun->Ammo_Missile);
+    }
+};
+
+/// Plays the muzzle flash each time the machine gun takes a round.
+class MuzzleFlash : public Component {
+public:
+    Ref<GunController> gun;
+    Ref<ParticleEffect> flash;
+
+private:
+    void OnEnable() override { rounds = gun->Ammo_Machinegun; }
+    void OnStep() override {
+        if (gun->Ammo_Machinegun < rounds) flash->Play();
+        rounds = gun->Ammo_Machinegun;
+    }
+    int rounds = 0;
+};
 
 /// The engine's note rises with the revs and swells with the throttle.
 class EngineNote : public Component {
@@ -74,6 +117,29 @@ private:
     }
 };
 
+/// A car left out on the town's roads goes back to its bay a little while later, with a puff of dust.
+class ReturnsToBay : public Component {
+public:
+    Ref<Object> car;  // the drivable twin: while it is on, the parked one is off because it is being driven
+    Ref<DummyCarSetting> setting;
+    Ref<ParticleEffect> puff;
+    Transform bay;
+    float outOfBay = 2.5f;  // metres
+
+private:
+    // Before the setting's own enabling, which reads the flag.
+    void OnEnable() override { setting->_outofcar = glm::distance(GetObject().Position(), bay.position) > outOfBay; }
+    void OnDisable() override {
+        if (GetObject().IsDestroyed() || car->IsOn() || !setting->_outofcar) return;
+        After(0, [this] {
+            if (car->IsOn()) return;
+            GetObject().SetPose(bay.position, bay.rotation);
+            GetObject().SetActive(true);
+            puff->Play();
+        });
+    }
+};
+
 Vec3 WheelCorner(const CarShape& shape, int i) {
     return {(i % 2 ? 1 : -1) * shape.track / 2, 0, i < 2 ? shape.frontAxle : shape.backAxle};
 }
@@ -106,17 +172,80 @@ Template Wreck(CarLook look) {
             }};
 }
 
+/// A bullet that leaves a short bright streak, so that the player sees where the gun points.
+Template Tracer(Template bullet) {
+    return {bullet.name, [build = bullet.build](Object& shot) {
+                build(shot);
+                TrailRenderer& streak = shot.Add<TrailRenderer>();
+                streak.time = 0.12f;
+                streak.startWidth = 0.16f;
+                streak.pointSpacing = 0.4f;
+                streak.startColor = Palette::gold;
+                streak.endColor = Palette::orange.WithAlpha(0);
+            }};
+}
+
+void AddRackLook(Object& car, CarLook look) {
+    car.AddChild("GunRack").Add<MeshRenderer>(CarGunMesh(car.GetScene().GetAssets(), look)).castsShadow = false;
+}
+
 Object& AddParkedCar(World& world, int index, const CarStyle& style, Vec3 place, Ref<Object> offer) {
     const CarShape shape = ShapeOf(style.look);
     Object& dummy = world.town.AddChild("dummyCar_" + std::to_string(index), At(place, TownPlan::parkingHeading))
                         .SetLayer(Layer::Vehicle);
     AddLook(dummy, style);
+    AddRackLook(dummy, style.look);
     for (int i = 0; i < 4; ++i) AddWheelLook(dummy, shape, i, WheelCorner(shape, i) + Axis::up * shape.wheelRadius);
     AddBodyCollider(dummy, shape);
+    ReturnsToBay& keeper = dummy.Add<ReturnsToBay>();
+    keeper.setting = dummy.Add<DummyCarSetting>();
+    keeper.bay = dummy.World();
+    Object& puff = dummy.AddChild("Puff");
+    puff.SetLocalScale(Vec3(2.4f));
+    keeper.puff = AddEffect(puff, Effect::DustPuff);
     CarEntryTrigger& zone = AddEntryZone(dummy, 3.2f, {0, 1, 0}).Add<CarEntryTrigger>();
     zone.carIndex = index;
     zone.entryButtonUI = offer;
     return dummy;
+}
+
+/// Machine gun and missiles on the roof. It answers the car's fire buttons while the car is driven.
+GunController& AddGuns(World& world, Object& car, CarLook look) {
+    Assets& assets = world.assets;
+    AddRackLook(car, look);
+    const CarGunMounts mounts = GunMountsOf(look);
+
+    GunController& gun = car.Add<GunController>();
+    gun.SetEnabled(false);
+    gun.Bullet_Machinegun = Tracer(BulletTemplate(assets, carBulletMass));
+    Object& muzzle = car.AddChild("FiringPoint_Machinegun", mounts.muzzle);
+    gun.FiringPoint_Machinegun = muzzle;
+    gun.Machinegun_Firing_Interval = 0.14f;
+    gun.AudioClip_Machinegun_Fire = SoundClip(assets, Sound::Gun);
+    gun.Damage_Machinegun = 10;
+    gun.Bullet_Missile = MissileTemplate(assets, false, carMissileMass);
+    gun.Missile_Firing_Interval = 0.9f;
+    gun.AudioClip_Missile_Fire = SoundClip(assets, Sound::Missile);
+    gun.Damage_Missile = 50;
+    for (int i = 0; i < 2; ++i) {
+        Object& launcher = car.AddChild("FiringPoint_Missile_" + std::to_string(i), mounts.launchers[i]);
+        gun.FiringPoints_Missiles.push_back(launcher);
+        Object& flash = launcher.AddChild("Flash");
+        flash.SetLocalScale(Vec3(0.45f));
+        gun.Particle_Missile_Firing_Explosion.push_back(AddEffect(flash, Effect::HitStars));
+    }
+    AudioSource& voice = car.AddChild("AudioSource_Gun").Add<AudioSource>();
+    voice.bus = AudioBus::Effects;
+    gun.AudioSource_Gun = voice;
+    gun.Ammo_Machinegun = carBullets;
+    gun.Ammo_Missile = carMissiles;
+
+    Object& flash = muzzle.AddChild("Flash");
+    flash.SetLocalScale(Vec3(0.3f));
+    MuzzleFlash& flasher = car.Add<MuzzleFlash>();
+    flasher.gun = gun;
+    flasher.flash = AddEffect(flash, Effect::HitStars);
+    return gun;
 }
 
 CarDrive& AddDrive(Object& car, const CarShape& shape) {
@@ -155,6 +284,7 @@ Object& AddDrivableCar(World& world, int index, const CarStyle& style) {
     body.mass = carMass;
     body.SetCentreOfMass({0, 0.5f, 0.1f});
     CarDrive& drive = AddDrive(car, shape);
+    AddGuns(world, car, style.look);
 
     AudioSource& engine = car.AddChild("Engine").Add<AudioSource>();
     engine.clip = SoundClip(world.assets, Sound::CarEngine);
@@ -197,13 +327,31 @@ Object& AddTrafficCar(World& world, int index, const CarStyle& style, const std:
     return car;
 }
 
-Screen AddCarControls(World& world) {
+Text& AddFireButton(World& world, const Screen& hud, const std::string& name, IconArt icon, const Placement& place,
+                    Color color, void (MissionHandler::*press)()) {
+    Button& button = hud.AddButton(name, icon, place, color)
+                         .OnPress(world.missions, press)
+                         .OnRelease(world.missions, &MissionHandler::Click_Button_Guns_Up);
+    return hud.Inside(button.GetObject())
+        .AddLabel(name + "_Ammo", "0", Placement::At(Anchor::bottom, {0, 22}, {place.size.x, 50}), Type::Headline(36));
+}
+
+struct CarControls {
+    Screen hud;
+    Ref<Text> bullets, missiles;
+};
+
+CarControls AddCarControls(World& world) {
     Systemmanager& system = world.system;
     const Screen hud = AddVehicleHud(world, "carCanvas");
     AddSteering(hud);
     AddPedals(hud);
     AddExitButton(hud, "ExitCar").OnClick(system, &Systemmanager::ExitCar);
-    return hud;
+    Text& bullets = AddFireButton(world, hud, "Click_Button_MachineGun_Down", Icon::Bullet, Slot::Action4, orange,
+                                  &MissionHandler::Click_Button_MachineGun_Down);
+    Text& missiles = AddFireButton(world, hud, "Click_Button_Missle_Down", Icon::Missile, Slot::Action5, cherry,
+                                   &MissionHandler::Click_Button_Missle_Down);
+    return {hud, bullets, missiles};
 }
 
 Object& AddCarCamera(World& world) { return AddFollowCamera(world, "carCamera", 58, {0, 2.7f, -6.8f}); }
@@ -214,6 +362,7 @@ void TakeCar(Systemmanager& system, VehicleEntryManager& hook) {
     system.EnterCar();
     if (index < 0 || index >= std::ssize(system.rccCars) || !system.rccCars[index]->IsOn()) return;
     Object& car = *system.rccCars[index];
+    car.Get<GunReadout>()->Reload();
     CameraFollow& follow = *system.carCamera->Get<CameraFollow>();
     follow.target = car;
     system.carCamera->SetPose(car.Position() + car.Rotation() * follow.offset, car.Rotation());
@@ -227,19 +376,26 @@ Text& AddCars(World& world) {
     Systemmanager& system = world.system;
     VehicleEntryManager& hook = system.GetObject().Add<VehicleEntryManager>();
     system.carCamera = AddCarCamera(world);
-    const Screen controls = AddCarControls(world);
-    system.carCanvas = controls;
+    const CarControls controls = AddCarControls(world);
+    system.carCanvas = controls.hud;
 
     for (int i = 0; i < std::ssize(playerCars); ++i) {
         // A pill for each car, in the same place: with two cars left side by side, leaving one's zone keeps the
         // other's offer. Either takes the car of the zone entered last.
         Button& offer = AddRideOffer(world, "EnterCar", Icon::Car, "Drive");
         offer.OnClick([&system, &hook] { TakeCar(system, hook); });
-        system.dummyCars.push_back(AddParkedCar(world, i, playerCars[i], TownPlan::carPlaces[i], offer.GetObject()));
-        system.rccCars.push_back(AddDrivableCar(world, i, playerCars[i]));
+        Object& dummy = AddParkedCar(world, i, playerCars[i], TownPlan::carPlaces[i], offer.GetObject());
+        system.dummyCars.push_back(dummy);
+        Object& car = AddDrivableCar(world, i, playerCars[i]);
+        dummy.Get<ReturnsToBay>()->car = car;
+        GunReadout& readout = car.Add<GunReadout>();
+        readout.gun = car.Get<GunController>();
+        readout.bullets = controls.bullets;
+        readout.missiles = controls.missiles;
+        system.rccCars.push_back(car);
     }
 
     const std::vector<Vec3> lane = RingRoadLane(laneFromMiddle);
     for (int i = 0; i < std::ssize(traffic); ++i) AddTrafficCar(world, i, traffic[i], lane);
-    return controls.AddCounter("carCollected", Icon::Coin, Slot::Balance, "0 / 10");
+    return controls.hud.AddCounter("carCollected", Icon::Coin, Slot::Balance, "0 / 10");
 }

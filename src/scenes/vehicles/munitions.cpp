@@ -54,8 +54,8 @@ Template Burst(const std::string& name, Effect effect, float scale, Sound sound,
             }};
 }
 
-Template BulletTemplate(Assets& assets) {
-    return ProjectileTemplate("Bullet", BulletMesh(assets), 0.12f, 0.2f, Layer::Projectile,
+Template BulletTemplate(Assets& assets, float mass) {
+    return ProjectileTemplate("Bullet", BulletMesh(assets), mass, 0.2f, Layer::Projectile,
                               [](Object& shot, Collider& collider) {
                                   BulletScript& bullet = shot.Add<BulletScript>();
                                   bullet.collider = collider;
@@ -63,8 +63,8 @@ Template BulletTemplate(Assets& assets) {
                               });
 }
 
-Template MissileTemplate(Assets& assets, bool enemy) {
-    const float mass = enemy ? 3.5f : 0.3f;
+Template MissileTemplate(Assets& assets, bool enemy, float mass) {
+    if (mass <= 0) mass = enemy ? 3.5f : 0.3f;
     return ProjectileTemplate(enemy ? "EnemyMissile" : "Missile", MissileMesh(assets, enemy), mass, 0.35f,
                               enemy ? Layer::Enemy : Layer::Projectile, [enemy](Object& shot, Collider& collider) {
                                   MissileScript& missile = shot.Add<MissileScript>();

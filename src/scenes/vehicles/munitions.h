@@ -6,7 +6,7 @@
 
 /// An effect with a sound that clears itself away after `seconds`.
 Template Burst(const std::string& name, Effect effect, float scale, Sound sound, float seconds);
-/// Light, so that they outrun a fast plane.
-Template BulletTemplate(Assets& assets);
+/// Light, so that they outrun a fast plane. A gun's push is fixed, so the mass sets the speed.
+Template BulletTemplate(Assets& assets, float mass = 0.12f);
 /// The player's missiles, or the turrets'.
-Template MissileTemplate(Assets& assets, bool enemy);
+Template MissileTemplate(Assets& assets, bool enemy, float mass = 0);

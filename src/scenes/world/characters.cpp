@@ -1,3 +1,4 @@
+#include "art/effects.h"
 #include "gameplay/characters/enemy_ai.h"
 #include "gameplay/characters/trigger_enemy.h"
 #include "gameplay/world/systemmanager.h"
@@ -16,6 +17,21 @@ namespace {
 
 const std::map<Figure, std::string> tags = {{Figure::Chef, "Chef"}, {Figure::Cat, "Cat"}, {Figure::Doctor, "Doctor"}};
 
+/// Stars fly off whoever a bullet or a missile reaches.
+class ShotStars : public Component {
+public:
+    Ref<ParticleEffect> stars;
+
+private:
+    void OnTriggerEnter(Collider& other) override {
+        if (!other.HasTag("Bullet") && !other.HasTag("Missile")) return;
+        if (Time().Now() < quietUntil) return;
+        quietUntil = Time().Now() + 0.25;
+        stars->Play();
+    }
+    double quietUntil = 0;
+};
+
 float HeightOf(Figure who) { return FigurePhysique(who).HeadCentre().y + FigurePhysique(who).head.y; }
 
 /// Somebody to bump into, inside a generous volume that counts as a hit.
@@ -24,10 +40,11 @@ Object& AddCharacter(World& world, Figure who, const std::string& name, const Tr
     AddFigure(character, who);
     character.Add<RigidBody>().SetKinematic();
     character.Add<Collider>(Shape::Capsule(0.35f, HeightOf(who)), Axis::up * (HeightOf(who) / 2));
-    character.AddChild("HitVolume")
-        .SetLayer(Layer::Zone)
-        .Add<Collider>(Shape::Capsule(0.9f, 2.8f), Axis::up)
-        .SetTrigger();
+    Object& hitVolume = character.AddChild("HitVolume").SetLayer(Layer::Zone);
+    hitVolume.Add<Collider>(Shape::Capsule(0.9f, 2.8f), Axis::up).SetTrigger();
+    Object& stars = character.AddChild("ShotStars", Axis::up * (HeightOf(who) * 0.7f));
+    stars.SetLocalScale(Vec3(0.6f));
+    hitVolume.Add<ShotStars>().stars = AddEffect(stars, Effect::HitStars);
     return character;
 }
 

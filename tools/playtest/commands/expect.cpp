@@ -1,4 +1,5 @@
 #include "gameplay/world/sound_manager.h"
+#include "platform/animation/animator.h"
 #include "platform/ui/text.h"
 #include "playtest/commands/commands.h"
 
@@ -94,10 +95,21 @@ Check IsPlaying(Words& words) {
     };
 }
 
+/// The animator on that object, or below it, is in that state or fading into it.
+Check IsAnimating(Words& words) {
+    const std::string name = words.Word();
+    return [name, state = words.Word()](Session& session) {
+        const Ref<Animator> animator = session.Find(name).GetBelow<Animator>();
+        if (!animator) return Finding{false, "there is no animator"};
+        const bool playing = animator->IsPlaying(state);
+        return Finding{playing, playing ? "it is" : "it is not"};
+    };
+}
+
 const std::map<std::string, Check (*)(Words&)> checks = {
-    {"music", MusicIs},         {"playing", IsPlaying}, {"scene", SceneIs},    {"on", IsSwitched<true>},
-    {"off", IsSwitched<false>}, {"text", TextIs},       {"store", StoreHolds}, {"log", WasLogged},
-    {"event", EventSent},       {"near", IsNear}};
+    {"music", MusicIs},         {"playing", IsPlaying}, {"scene", SceneIs},        {"on", IsSwitched<true>},
+    {"off", IsSwitched<false>}, {"text", TextIs},       {"store", StoreHolds},     {"log", WasLogged},
+    {"event", EventSent},       {"near", IsNear},       {"animating", IsAnimating}};
 
 }  // namespace
 

@@ -75,10 +75,24 @@ Step Go(Words& words) {
     };
 }
 
-/// drive lap: once round the ring road in whatever the player drives
+/// drive lap [X Z]: once round the ring road in whatever the player drives, or along it to the point nearest (X, Z)
+/// drive to X Z [X Z ...]: through those points of the ground, stopping at the last
 Step Drive(Words& words) {
-    if (!words.Take("lap")) Fail("drive what? (drive lap)");
-    return [](Session& session) { DriveLap(session); };
+    if (words.Take("lap")) {
+        std::optional<Vec3> end;
+        if (!words.Empty()) {
+            const float x = words.Number();
+            end = Vec3(x, 0, words.Number());
+        }
+        return [end](Session& session) { DriveLap(session, end); };
+    }
+    if (!words.Take("to")) Fail("drive what? (drive lap, drive to X Z)");
+    std::vector<Vec3> points;
+    do {
+        const float x = words.Number();
+        points.emplace_back(x, 0, words.Number());
+    } while (!words.Empty());
+    return [points](Session& session) { DriveThrough(session, points, 2); };
 }
 
 /// aim NAME [if-any]: with "if-any", nothing happens when there is none left to aim at.
@@ -86,7 +100,9 @@ Step Aim(Words& words) {
     const std::string name = words.Word();
     return [name, ifAny = words.Take("if-any")](Session& session) {
         if (ifAny && session.FindAll(name).empty()) return;
-        IsFlyingNow(session) ? AimPlaneAt(session, session.Find(name)) : AimAt(session, session.Find(name));
+        if (IsFlyingNow(session)) return AimPlaneAt(session, session.Find(name));
+        if (IsDriving(session)) return PointVehicleAt(session, session.Find(name));
+        AimAt(session, session.Find(name));
     };
 }
 

@@ -27,7 +27,11 @@ Ref<Object> Vehicle(Session& session) {
     return {};
 }
 
+}  // namespace
+
 bool IsDriving(Session& session) { return static_cast<bool>(Vehicle(session)); }
+
+namespace {
 
 class Drive {
 public:
@@ -97,6 +101,32 @@ private:
         return most;
     }
 
+public:
+    /// Forward at a walking pace with the wheel over, until the nose is on the target.
+    void PointAt(const Object& target) {
+        constexpr float onTarget = 1;  // degrees
+        const bool pointed = session.RunUntil(
+            [&] {
+                const float turn = DeltaAngle(Heading(Flat(vehicle->Forward())),
+                                              Heading(Flat(CentreOf(target) - vehicle->Position())));
+                if (std::abs(turn) < onTarget) return true;
+                Hold("SteerRight", turn > 0);
+                Hold("SteerLeft", turn < 0);
+                Hold(gas, Speed() < 1.2f);
+                Hold("Brake", Speed() > 2.5f);
+                return false;
+            },
+            30);
+        Hold("SteerLeft", false);
+        Hold("SteerRight", false);
+        Hold(gas, false);
+        Hold("Brake", true);
+        session.RunUntil([this] { return std::abs(Speed()) < 0.1f; }, 8);
+        Hold("Brake", false);
+        if (!pointed) Fail("could not turn to face {}", target.name);
+    }
+
+private:
     float Speed() const {
         const Ref<RigidBody> body = vehicle->Get<RigidBody>();
         return body ? glm::dot(body->Velocity(), vehicle->Forward()) : 0;
@@ -123,11 +153,13 @@ void DriveThrough(Session& session, std::vector<Vec3> points, float arrival) {
     Drive(session, std::move(points), arrival).Run();
 }
 
-void DriveLap(Session& session) {
+void PointVehicleAt(Session& session, Ref<Object> target) { Drive(session, {}, 0).PointAt(*target); }
+
+void DriveLap(Session& session, std::optional<Vec3> end) {
     const Ref<Object> vehicle = Vehicle(session);
     if (!vehicle) Fail("nothing is being driven");
     const std::vector<Vec3> lane = RingRoadLane(freeLane);
-    // From the point of the lane nearest ahead, all the way round and back to it.
+    // From the point of the lane nearest ahead, all the way round and back to it, or on to the point nearest `end`.
     const Vec3 at = vehicle->Position();
     std::size_t start = 0;
     float best = infinity;
@@ -136,8 +168,16 @@ void DriveLap(Session& session) {
         const float cost = glm::length(Flat(to)) - 6 * glm::dot(Normalized(Flat(to)), Flat(vehicle->Forward()));
         if (cost < best) best = cost, start = i;
     }
+    const auto nearestEnd =
+        end ? std::ranges::min_element(lane, {}, [&](Vec3 point) { return glm::distance(Flat(point), Flat(*end)); }) -
+                  lane.begin()
+            : -1;
     std::vector<Vec3> points;
-    for (std::size_t i = 0; i <= lane.size(); ++i) points.push_back(lane[(start + i) % lane.size()]);
+    for (std::size_t i = 0; i <= lane.size(); ++i) {
+        const std::size_t index = (start + i) % lane.size();
+        points.push_back(lane[index]);
+        if (std::cmp_equal(index, nearestEnd) && i > 0) break;
+    }
     DriveThrough(session, points, reached);
 }
 
