@@ -418,6 +418,9 @@ TEST_F(VehiclesTest, TheMotorbikePullsAwayReversesAndStopsUpright) {
     }
     EXPECT_LT(std::abs(bike.Position().x - 20), 1.5f);
     Hold(0);
+    RunFrames(3);
+    for (const BikeControl::WheelComponent& wheel : control.wheels)
+        EXPECT_EQ(wheel.collider->motorTorque, 0) << "the throttle let go, the engine stops driving";
     RunUntil([&] { return control.speed <= 50; }, 30);
     const Vec3 braking = bike.Position();
     Hold(-1);

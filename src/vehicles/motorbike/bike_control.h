@@ -139,7 +139,7 @@ private:
     float shiftTime = 0;
     bool shifting = false;
     float wantedRPM = 0, w_rotate = 0;
-    float slip = 1;  // the rear grip divisor; 1 grips fully
+    float slip = 0;  // the rear grip divisor; it settles near 1, which grips fully
     bool shifmotor = false;
     float Pitch = 0, PitchDelay = 0;
     std::array<Ref<Object>, 4> Particle;

@@ -157,7 +157,7 @@ void BikeControl::DriveWheels(float driveTorque) {
         if (w.drive) {
             if (std::abs(collider.Rpm()) > std::abs(wantedRPM)) {
                 collider.motorTorque = 0;
-            } else if (brake && (accel == 0 || NeutralGear)) {
+            } else if (brake || accel == 0 || NeutralGear) {
                 collider.motorTorque = 0;
             } else if ((currentGear > 0 && speed < bikeSetting.LimitForwardSpeed) ||
                        (currentGear == 0 && speed < bikeSetting.LimitBackwardSpeed)) {
