@@ -217,6 +217,12 @@ TEST_F(Nursery, TheChainClimbsToBedtimeAndPaysForEachMeal) {
     EXPECT_TRUE(Named("SleepingBaby").IsActive());
 }
 
+TEST_F(Nursery, TheChainsRewardStopsAtTheTopOfTheBalance) {
+    engine.Store().SetInt("DollCoin", INT_MAX - 5);
+    Chain().CompleteMission();
+    EXPECT_EQ(Balance(), INT_MAX);
+}
+
 TEST_F(Nursery, ThePickedChainFoodIsItsFirstStepAndMoreComesLater) {
     Object& food = *Chain().currentFood;
     Hands().currentInteractable = food.Get<Interactable>();

@@ -31,20 +31,21 @@ void EnemyAI::OnStart() {
 }
 
 void EnemyAI::OnFrame() {
-    if (!isChasing) {
-        if (!agent->PathPending() && agent->RemainingDistance() < 0.5f && !isWaiting) StartRoutine(WaitAtDestination());
-        return;
+    if (isChasing) {
+        const float distance = glm::distance(GetObject().Position(), player->Position());
+        if (distance <= attackRange) {
+            Log().Info("Attack");
+            AttackPlayer();
+        } else if (distance <= chaseRange) {
+            ChasePlayer();
+        } else {
+            isChasing = false;
+            MoveToRandomPatrolPoint();
+        }
     }
-    const float distance = glm::distance(GetObject().Position(), player->Position());
-    if (distance <= attackRange) {
-        Log().Info("Attack");
-        AttackPlayer();
-    } else if (distance <= chaseRange) {
-        ChasePlayer();
-    } else {
-        isChasing = false;
-        MoveToRandomPatrolPoint();
-    }
+    // A chase given up this frame may already stand at its new patrol point.
+    if (!isChasing && !agent->PathPending() && agent->RemainingDistance() < 0.5f && !isWaiting)
+        StartRoutine(WaitAtDestination());
 }
 
 void EnemyAI::HeadFor(const Object& destination, std::string_view gait) {
