@@ -143,6 +143,13 @@ TEST_F(Funfair, TreatsAreHeldAndEatenSitting) {
     EXPECT_TRUE(world.IceCreamMan->IsActive());
     const Vec3 hand = doll.BoneInWorld(Bone::RightHand).position;
     EXPECT_LT(glm::distance(world.IceModel0->Position(), hand), 0.4f);
+
+    // The ice-cream man waves first, then rests his hand on his cart.
+    Animator& vendor = *world.IceCreamMan->Get<Animator>();
+    const Vec3 cart = Named("IceCreamManHand").Position();
+    EXPECT_GT(glm::distance(vendor.BoneInWorld(Bone::RightHand).position, cart), 0.1f);
+    RunFor(2.5f);
+    EXPECT_LT(glm::distance(vendor.BoneInWorld(Bone::RightHand).position, cart), 0.06f);
     world.IceCreamExit();
     RunFrames(2);
     EXPECT_FALSE(world.IceCreamMan->IsActive());

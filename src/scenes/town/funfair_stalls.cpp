@@ -1,6 +1,7 @@
 #include "art/town/funfair.h"
 #include "frontend/panel_manager.h"
 #include "gameplay/baby/ui_manager.h"
+#include "gameplay/props/ik_handlers.h"
 #include "gameplay/rides/bike_course.h"
 #include "gameplay/world/sound_manager.h"
 #include "gameplay/world/systemmanager.h"
@@ -29,6 +30,21 @@ Object& AddHeld(World& world, Object& rider, const std::string& name, Model (*ma
     FigureOf(rider).Attach(thing, Bone::RightHand, {{0, -0.1f, 0.08f}, Euler(-20, 0, 0)});
     return thing;
 }
+
+/// The ice-cream man waves as his customers sit down, then rests his right hand on his cart.
+class WavesThenLeans : public Component {
+public:
+    Ref<IKHandlers> hand;
+    float waving = 2.2f;  // seconds
+
+private:
+    void OnEnable() override {
+        hand->ikActive = false;
+        GetObject().Get<Animator>()->Play("wave");
+        After(waving, &WavesThenLeans::Lean);
+    }
+    void Lean() { hand->ikActive = true; }
+};
 
 Model OrangeCup() { return Funfair::Cup(orange); }
 Model PinkCup() { return Funfair::Cup(pink); }
@@ -64,8 +80,11 @@ void AddIceCream(World& world, const Riders& riders) {
     system.IceModel0 = AddHeld(world, riders.doll, "IceModel0", StrawberryCone, 1.25f);
     system.IceModel1 = AddHeld(world, riders.bear, "IceModel1", MintCone, 0.9f);
     Object& vendor = world.town.AddChild("IceCreamMan", At(iceCream + Vec3(-0.95f, 0, 0.95f), 190)).SetActive(false);
-    AddFigure(vendor, Figure::Vendor);
-    vendor.Add<Hooks>().enabled.Add([&vendor] { vendor.Get<Animator>()->Play("wave"); });
+    IKHandlers& hand = vendor.Add<IKHandlers>();
+    hand.animator = AddFigure(vendor, Figure::Vendor);
+    hand.rightHand =
+        world.town.AddChild("IceCreamManHand", {iceCream + Vec3(-1.15f, 1.27f, 0.62f), Euler(0, 190, -80)});
+    vendor.Add<WavesThenLeans>().hand = hand;
     system.IceCreamMan = vendor;
     system.IcecreamCamera = AddActivityCamera(
         world.town, "IcecreamCamera", Looking(bench + Vec3(-1.4f, 1.6f, -3.4f), bench + Vec3(0.1f, 0.95f, 0.8f)));
