@@ -25,8 +25,9 @@ void CoinManager::OnStart() {
     UpdateCoinUI();
 }
 
+// Like every sum of coins in the game, the balance stops at the ends of the integer range.
 void CoinManager::AddCoins(int amount) {
-    coins += amount;
+    coins = SaturatingAdd(coins, amount);
     Keep();
 }
 
@@ -35,7 +36,7 @@ void CoinManager::SpendCoins(int amount) {
         Log().Info("Not enough coins!");
         return;
     }
-    coins -= amount;
+    coins = SaturatingAdd(coins, -static_cast<long long>(amount));
     Keep();
 }
 

@@ -67,7 +67,7 @@ Routine CoinsAdder::MoveCoin(Ref<Object> coin, int value) {
 
 void CoinsAdder::Credit(int value) {
     if (const Ref<CoinManager> wallet = CoinManager::Instance()) wallet->AddCoins(value);
-    totalCoins += value;
+    totalCoins = SaturatingAdd(totalCoins, value);
     UpdateCoinText();
 }
 

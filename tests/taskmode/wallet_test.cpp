@@ -24,6 +24,17 @@ TEST_F(WalletTest, TheWalletStartsWithAThousandAndSpendsOnlyWhatItHas) {
     EXPECT_EQ(Wallet(), 0);
 }
 
+TEST_F(WalletTest, AFullWalletStopsAtTheTopOfTheRange) {
+    engine.Store().SetInt("Coins", std::numeric_limits<int>::max() - 100);
+    BuildWith(4);
+    adder->StartCoinAddition(1000);
+    RunUntil([&] { return !adder->isAddingCoins; });
+    EXPECT_EQ(Wallet(), std::numeric_limits<int>::max());
+    EXPECT_EQ(adder->totalCoins, std::numeric_limits<int>::max());
+    Coins().SpendCoins(std::numeric_limits<int>::min());
+    EXPECT_EQ(Wallet(), std::numeric_limits<int>::max());
+}
+
 TEST_F(WalletTest, CoinsLandOneAfterAnotherAndPayTheirShares) {
     BuildWith(7);
     adder->StartCoinAddition(1000);
@@ -62,5 +73,16 @@ TEST_F(WalletTest, ASecondFlyInDestroysItselfAndASecondWalletOnlyItsComponent) {
 }
 
 TEST_F(WalletTest, ASceneWithoutWalletHasNone) { EXPECT_FALSE(CoinManager::Instance()); }
+
+TEST_F(WalletTest, ASceneWithoutFlyInGetsOneThatPaysAtOnce) {
+    Build([&] { scene.Add("Wallet").Add<CoinManager>(); });
+    RunFrames();
+    const Ref<CoinsAdder> made = CoinsAdder::Instance(scene);
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->GetObject().name, "CoinsAdder");
+    EXPECT_EQ(CoinsAdder::Instance(scene).Get(), made.Get());
+    made->StartCoinAddition(1000);
+    EXPECT_EQ(Wallet(), 2000);
+}
 
 }  // namespace
