@@ -4,6 +4,7 @@
 #include "scenes/menus/menus.h"
 #include "scenes/services/services.h"
 #include "scenes/ui/common_panels.h"
+#include "services/ad_panels.h"
 
 using Slot::Middle;
 
@@ -27,10 +28,13 @@ void BuildModeScene(Scene& scene) {
     modes.Loading = AddLoadingScreen(panels);
     // The task mode has a menu of its own, which the loading screen reaches by its name.
     Loading& toTasks = *AddLoadingScreen(panels, "TaskModeLoading").Get<Loading>();
-    screen.AddChoice("TaskMode", Icon::Clock, "Beat the clock", Middle(330, -60, 560, 560), Palette::sky)
-        .OnClick([&toTasks] {
-            toTasks.GameScene = "MainMenu";
-            toTasks.GetObject().SetActive(true);
-            toTasks.StartRoutine(toTasks.LoadScene());
-        });
+    // On the way to the task mode an interstitial is offered, as on the way from the main menu to the dolls.
+    Button& tasks =
+        screen.AddChoice("TaskMode", Icon::Clock, "Beat the clock", Middle(330, -60, 560, 560), Palette::sky);
+    Show_Admob_InterstitialAd& offer = tasks.GetObject().Add<Show_Admob_InterstitialAd>();
+    tasks.OnClick(offer, &Show_Admob_InterstitialAd::ShowInterStitial).OnClick([&toTasks] {
+        toTasks.GameScene = "MainMenu";
+        toTasks.GetObject().SetActive(true);
+        toTasks.StartRoutine(toTasks.LoadScene());
+    });
 }

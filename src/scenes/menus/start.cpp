@@ -7,6 +7,7 @@
 #include "scenes/services/services.h"
 #include "scenes/wiring/wiring.h"
 #include "services/ads_consent.h"
+#include "services/firebase_handler.h"
 
 using Slot::Middle;
 
@@ -73,4 +74,6 @@ void BuildStartScene(Scene& scene) {
     // The ads start with the splash, once consent was given.
     Object& ads = AddAdsKeeper(scene);
     consent.UserSplash->Add<Hooks>().enabled.Add(ads, &Object::SetActive, true);
+    // So does the analytics start-up, which switches collection on.
+    consent.UserSplash->Add<FirebaseEventHandler>();
 }
