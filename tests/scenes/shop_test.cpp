@@ -29,8 +29,8 @@ TEST_F(Shop, ANewPlayerIsGivenTwentyCoinsAndCanSpendThemToTheLast) {
     ShopManager::ShopItem& toadstools = Item("ToadstoolRing");
     EXPECT_EQ(toadstools.requiredCoins, 20);
     EXPECT_EQ(toadstools.priceText->text, "$20");
-    EXPECT_EQ(toadstools.priceText->style.color, Color(0, 1, 0, 1));
-    EXPECT_EQ(Item("Piano").priceText->style.color, Color(1, 1, 1, 1));
+    EXPECT_EQ(toadstools.priceText->style.color, (Color{0, 1, 0, 1}));
+    EXPECT_EQ(Item("Piano").priceText->style.color, (Color{1, 1, 1, 1}));
     EXPECT_FALSE(toadstools.itemObject->IsOn());
 
     Tap(toadstools.buyButton);

@@ -1,5 +1,7 @@
 #include <sstream>
 
+#include <fmt/format.h>
+
 #include "art/sound/instruments.h"
 #include "art/sound/recipe.h"
 

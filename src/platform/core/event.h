@@ -42,6 +42,8 @@ public:
 
 private:
     struct Handler {
+        Handler(Id id, std::function<void(Args...)> call) : id(id), call(std::move(call)) {}
+
         Id id;
         std::function<void(Args...)> call;
         bool removed = false;

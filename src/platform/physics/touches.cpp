@@ -29,7 +29,8 @@ void Touches::KeepUnmoved() {
 
 void Touches::Report() {
     std::ranges::stable_sort(next, {}, &Touch::Key);
-    next.erase(std::ranges::unique(next, {}, &Touch::Key).begin(), next.end());
+    const auto sameKey = [](const Touch& a, const Touch& b) { return a.Key() == b.Key(); };
+    next.erase(std::unique(next.begin(), next.end(), sameKey), next.end());
     for (const Touch& old : current) {
         if (old.parted) continue;
         const auto same = std::ranges::lower_bound(next, old.Key(), {}, &Touch::Key);
