@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <sstream>
+
 #include "playtest/errors.h"
+#include "playtest/script.h"
 #include "playtest/yard.h"
+#include "scenes/ui/screen.h"
 
 namespace {
 
@@ -50,6 +54,40 @@ TEST(Playtest, SaysWhatItFoundInstead) {
     };
     for (const auto& [commands, message] : cases)
         EXPECT_THAT(PlayInYard(commands), testing::HasSubstr(message)) << commands;
+}
+
+/// When each tap of a script lands, played at the given frame rate: seconds from the first.
+std::vector<double> TapTimes(int framesPerSecond, const std::string& commands) {
+    std::vector<double> taps;
+    Session* played = nullptr;
+    const auto build = [&](Scene& scene) {
+        Screen(scene, "Hud", {}).AddButton("Bell", Icon::Play, Slot::Action).OnClick([&] {
+            taps.push_back(played->GetEngine().Time().Now());
+        });
+    };
+    Session session({.scenes = {{"Bells", build}}, .framesPerSecond = framesPerSecond});
+    played = &session;
+    std::istringstream text("start\n" + commands);
+    Script script;
+    script.Read(text, "test");
+    script.Play(session);
+    const double first = taps.empty() ? 0 : taps.front();
+    for (double& tap : taps) tap -= first;
+    return taps;
+}
+
+TEST(Playtest, KeepsTheRhythmOfTapsAndWaitsAtAnyFrameRate) {
+    const std::string rhythm = "tap Bell\nwait 2.6\ntap Bell\nwait 0.95\ntap Bell\ntap Bell\nwait 2.6\ntap Bell";
+    const std::vector<double> atSixty = TapTimes(60, rhythm);
+    ASSERT_EQ(atSixty.size(), 5u);
+    for (const int framesPerSecond : {30, 144}) {
+        const std::vector<double> taps = TapTimes(framesPerSecond, rhythm);
+        ASSERT_EQ(taps.size(), atSixty.size()) << framesPerSecond;
+        // Each tap lands within half a frame of its time, and so does the first one that the others are timed from.
+        const double slack = 1.0 / std::min(framesPerSecond, 60);
+        for (std::size_t i = 0; i < taps.size(); ++i)
+            EXPECT_NEAR(taps[i], atSixty[i], slack) << framesPerSecond << " frames a second, tap " << i;
+    }
 }
 
 TEST(Playtest, RefusesScriptsItCannotRead) {

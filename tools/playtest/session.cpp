@@ -61,13 +61,22 @@ void Session::SetScreenSize(glm::ivec2 size) {
     RunFrame();
 }
 
-void Session::RunFrame() {
-    engine->RunFrame(1.0f / options.framesPerSecond);
+void Session::Advance() {
+    engine->RunFrame(static_cast<float>(FrameTime()));
+    ran += FrameTime();
     ThrowFaults();
 }
 
-void Session::RunFor(float seconds) {
-    for (int frames = FramesIn(seconds); frames > 0; --frames) RunFrame();
+void Session::RunFrame() {
+    due += FrameTime();
+    Advance();
+}
+
+void Session::RunFor(float seconds, int leastFrames) {
+    due += seconds;
+    // Within half a frame of the timeline: no frame that would end further from it. A tie runs no frame.
+    constexpr double tie = 1e-6;  // seconds
+    for (int frames = 0; frames < leastFrames || ran + FrameTime() / 2 < due - tie; ++frames) Advance();
 }
 
 bool Session::RunUntil(const std::function<bool()>& done, float seconds) {

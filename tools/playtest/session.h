@@ -33,9 +33,14 @@ public:
     Display& GetDisplay();
     void SetScreenSize(glm::ivec2 size);
 
+    // The script keeps its own timeline, so that it plays to the same rhythm at any frame rate: each command takes
+    // its time from where the last one ended, not from however far the frames have run past it.
+
     int FramesIn(float seconds) const { return static_cast<int>(std::lround(seconds * options.framesPerSecond)); }
+    /// One frame, and its time.
     void RunFrame();
-    void RunFor(float seconds);
+    /// Frames until `seconds` more have gone by, and at least `leastFrames` of them.
+    void RunFor(float seconds, int leastFrames = 0);
     /// False when `done` still does not hold after `seconds`.
     bool RunUntil(const std::function<bool()>& done, float seconds);
 
@@ -56,6 +61,8 @@ public:
 
 private:
     void MakeEngine();
+    void Advance();
+    double FrameTime() const { return 1.0 / options.framesPerSecond; }  // seconds
 
     SessionOptions options;
     std::shared_ptr<ScriptedWorld> world = std::make_shared<ScriptedWorld>();
@@ -64,4 +71,5 @@ private:
     std::optional<Display> display;
     std::optional<Engine> engine;
     bool launched = false;
+    double ran = 0, due = 0;  // seconds: the frames run so far, and where the script's timeline has got to
 };

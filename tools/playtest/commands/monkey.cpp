@@ -14,13 +14,14 @@ constexpr std::array keys{"w", "a", "s", "d", "up", "down", "space", "left shift
 /// Plays at random. A session opens no pages and takes no notice of a request to quit.
 class RandomPlayer {
 public:
-    explicit RandomPlayer(Session& session) : engine(session.GetEngine()), chance(session.chance) {}
+    explicit RandomPlayer(Session& session)
+        : engine(session.GetEngine()), chance(session.chance), framesPerSecond(session.FramesIn(1)) {}
 
     void Act() {
         for (int finger = 0; finger < std::ssize(fingers); ++finger) UseFinger(finger);
-        if (OneIn(20)) engine.Input().Feed({.kind = OneIn(3) ? Kind::KeyDown : Kind::KeyUp, .key = chance.Pick(keys)});
-        if (OneIn(focused ? 900 : 20)) engine.SetFocus(focused = !focused);
-        if (OneIn(600)) engine.internetReachable = !engine.internetReachable;
+        if (Every(20)) engine.Input().Feed({.kind = OneIn(3) ? Kind::KeyDown : Kind::KeyUp, .key = chance.Pick(keys)});
+        if (Every(focused ? 900 : 20)) engine.SetFocus(focused = !focused);
+        if (Every(600)) engine.internetReachable = !engine.internetReachable;
     }
 
     void LetGo() {
@@ -32,12 +33,16 @@ public:
 
 private:
     bool OneIn(int times) { return chance.Int(0, times) == 0; }
+    /// About once in so many sixtieths of a second, whatever the frame rate.
+    bool Every(int sixtieths) {
+        return OneIn(std::max(1, static_cast<int>(std::lround(sixtieths * framesPerSecond / 60.0))));
+    }
 
     void UseFinger(int finger) {
         std::optional<Vec2>& pixel = fingers[finger];
         if (!pixel) {
-            if (OneIn(25)) engine.Input().Feed({Kind::FingerDown, firstFinger + finger, pixel.emplace(ChooseSpot())});
-        } else if (OneIn(finger == 0 ? 90 : 8)) {  // the first finger lingers, as a thumb on a stick does
+            if (Every(25)) engine.Input().Feed({Kind::FingerDown, firstFinger + finger, pixel.emplace(ChooseSpot())});
+        } else if (Every(finger == 0 ? 90 : 8)) {  // the first finger lingers, as a thumb on a stick does
             Lift(finger);
         } else {
             engine.Input().Feed({Kind::FingerMove, firstFinger + finger, *pixel += chance.InsideUnitCircle() * 18.0f});
@@ -61,6 +66,7 @@ private:
     Engine& engine;
     Random& chance;
     std::array<std::optional<Vec2>, 3> fingers;
+    int framesPerSecond;
     bool focused = true;
     const bool wasReachable = engine.internetReachable;
 };

@@ -8,7 +8,9 @@
 
 namespace {
 
-constexpr float tapTime = 0.05f, dragTime = 0.2f;  // seconds
+// Seconds. A tap, and the moment any other action takes, last as long at every frame rate; an action that needs a
+// frame to be seen gets one even where that frame is longer.
+constexpr float tapTime = 0.05f, dragTime = 0.2f, actionTime = 1 / 60.0f;
 
 Step Wait(Words& words) {
     return [seconds = words.Number()](Session& session) { session.RunFor(seconds); };
@@ -17,23 +19,23 @@ Step Wait(Words& words) {
 Step Press(Words& words) {
     return [name = words.Word()](Session& session) {
         session.hands.Press(name);
-        session.RunFrame();
+        session.RunFor(actionTime, 1);
     };
 }
 
 Step Release(Words& words) {
     return [name = words.Word()](Session& session) {
         session.hands.Release(name);
-        session.RunFrame();
+        session.RunFor(actionTime, 1);
     };
 }
 
 Step Tap(Words& words) {
     return [name = words.Word()](Session& session) {
         session.hands.Press(name);
-        session.RunFor(tapTime);
+        session.RunFor(tapTime, 1);
         session.hands.Release(name);
-        session.RunFrame();
+        session.RunFor(actionTime, 1);
     };
 }
 
@@ -56,14 +58,14 @@ Step Key(Words& words) {
     const auto kind = words.Either("down", "up") ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
     return [=](Session& session) {
         session.GetEngine().Input().Feed({.kind = kind, .key = key});
-        session.RunFrame();
+        session.RunFor(actionTime, 1);
     };
 }
 
 Step Focus(Words& words) {
     return [gained = words.Either("gained", "lost")](Session& session) {
         session.GetEngine().SetFocus(gained);
-        session.RunFrame();
+        session.RunFor(actionTime, 1);
     };
 }
 

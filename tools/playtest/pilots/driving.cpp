@@ -11,10 +11,11 @@
 
 namespace {
 
-constexpr float patience = 240;              // seconds
-constexpr float reached = 5;                 // metres from a point that count as passing it
-constexpr float aimTolerance = 3;            // degrees off the way to the point that need no steering
-constexpr float lookAhead = 8;               // metres to the point steered for
+constexpr float patience = 240;    // seconds
+constexpr float reached = 5;       // metres from a point that count as passing it
+constexpr float aimTolerance = 3;  // degrees off the way to the point that need no steering
+// Metres to the point steered for. A bicycle looks less far, to keep off the kerb on the inside of a bend.
+constexpr float lookAhead = 8, pedalledLookAhead = 6;
 constexpr float cruise = 11, cornering = 6;  // metres a second
 constexpr float freeLane = -2.2f;            // metres from the middle line: the inner lane
 
@@ -70,25 +71,28 @@ private:
         }
         if (route.empty()) return true;
         const float turn = DeltaAngle(Heading(ahead), Heading(LookAhead(at) - at));
-        // The buttons only push the wheel fully over, so a gentle turn is a few frames of push in every ten.
-        // A bicycle answers its bars slowly, and is steered more gently.
+        // The buttons push the wheel fully over and it eases back once they are let go, so a gentle turn is held by
+        // pushing whenever the wheel has come back short of it. A bicycle answers its bars slowly, and is steered
+        // more gently.
         const bool pedalled = gas == "Pedal";
-        const float fullTurn = pedalled ? 60 : 25;
-        const bool push = ++frames % 10 < std::lround(10 * std::clamp(std::abs(turn) / fullTurn, 0.0f, 1.0f));
-        Hold("SteerRight", push && turn > aimTolerance);
-        Hold("SteerLeft", push && turn < -aimTolerance);
+        const float fullTurn = pedalled ? 70 : 25;
+        const float wanted = std::abs(turn) < aimTolerance ? 0 : std::clamp(turn / fullTurn, -1.0f, 1.0f);
+        const float wheel = session.GetEngine().Input().Axis("Horizontal");
+        Hold("SteerRight", wanted > 0 && wheel < wanted);
+        Hold("SteerLeft", wanted < 0 && wheel > wanted);
         const float bend = BendAhead(at, ahead);
         const float top = pedalled ? 6 : cruise, slow = pedalled ? 4 : cornering;
-        const float wanted = bend > 35 ? slow : bend > 15 ? (slow + top) / 2 : top;
-        Hold(gas, Speed() < wanted);
-        Hold("Brake", Speed() > wanted + 2.5f);
+        const float pace = bend > 35 ? slow : bend > 15 ? (slow + top) / 2 : top;
+        Hold(gas, Speed() < pace);
+        Hold("Brake", Speed() > pace + 2.5f);
         return false;
     }
 
     /// The first point of the route some way ahead, to steer for.
     Vec3 LookAhead(Vec3 at) const {
+        const float distance = gas == "Pedal" ? pedalledLookAhead : lookAhead;
         for (const Vec3 point : route)
-            if (glm::length(Flat(point - at)) > lookAhead) return point;
+            if (glm::length(Flat(point - at)) > distance) return point;
         return route.back();
     }
     /// How far the route turns from the vehicle's heading over the next stretch, in degrees.
@@ -144,7 +148,6 @@ private:
     std::deque<Vec3> route;
     std::string gas;
     float arrival;  // metres from the last point
-    int frames = 0;
 };
 
 }  // namespace

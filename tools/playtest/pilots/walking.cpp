@@ -5,6 +5,7 @@
 namespace {
 
 constexpr float patience = 150, checkInterval = 0.8f, stoppingTime = 0.25f;  // seconds
+constexpr float landingTime = 1, landingLook = 0.1f;                         // seconds
 // Metres.
 constexpr float lookAhead = 0.8f, brakingDistance = 2, leastProgress = 0.15f, endOfRoute = 0.3f;
 constexpr float arrivalEffects = 4;  // within this, a target that vanishes or a panel that opens means arrival
@@ -27,6 +28,9 @@ public:
           planner(session.GetEngine().Physics(), player, destination) {}
 
     void Run() {
+        // A doll just set down beside a vehicle or a ride may need a moment to find her feet before a way opens.
+        for (float waited = 0; planner.Plan().empty() && waited < landingTime; waited += landingLook)
+            session.RunFor(landingLook);
         session.hands.Press("Stick");
         Replan();
         if (!session.RunUntil([this] { return Advance(); }, patience)) GiveUp("it took too long");
