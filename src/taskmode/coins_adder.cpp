@@ -1,5 +1,6 @@
 #include "taskmode/coins_adder.h"
 
+#include "platform/core/maths.h"
 #include "platform/core/scene.h"
 #include "platform/ui/text.h"
 #include "taskmode/coin_manager.h"
@@ -67,7 +68,7 @@ Routine CoinsAdder::MoveCoin(Ref<Object> coin, int value) {
 
 void CoinsAdder::Credit(int value) {
     if (const Ref<CoinManager> wallet = CoinManager::Instance()) wallet->AddCoins(value);
-    totalCoins += value;
+    totalCoins = SaturatingAdd(totalCoins, value);
     UpdateCoinText();
 }
 

@@ -57,7 +57,7 @@ void MissionManager::FeedBaby() {
 void MissionManager::MakeBabySleepy() { babyAnimator->SetTrigger("Sleepy"); }
 
 void MissionManager::CompleteMission() {
-    Store().SetInt("DollCoin", Store().GetInt("DollCoin") + chainReward);
+    Store().AddInt("DollCoin", chainReward);
     Store().SetInt("IsLevelComplete", 1);
     Store().Save();
     UIManager::Instance->CompleteMission->SetActive(true);
