@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Kills the game with SIGKILL at random moments while it plays and saves, many times over one save folder.
+# Half the kills land while a save is being written.
 # After each kill the save must open sound (or be set aside with one line, and the game start afresh),
 # and what was saved before must still be there: two keys written together always agree, and never go back.
 # Usage: tools/soak/kill.sh [KILLS] [BUILD_DIR]
@@ -36,11 +37,19 @@ for round in $(seq 1 "$kills"); do
     # Each round writes a new pair, plays (which saves again and again), and is killed at some moment.
     printf 'store SoakFirst %s\nstore SoakSecond %s\nstart PlombixGamePlay\nmonkey 3600\n' "$round" "$round" \
         > "$work/round.play"
-    "$playtest" --seed "$round" --save "$save" "$work/round.play" > "$work/round.log" 2>&1 &
-    player=$!
-    sleep "$(python3 -c "import random; print(round(random.uniform(0.02, 1.5), 3))")"
-    kill -KILL "$player" 2> /dev/null || true
-    wait "$player" 2> /dev/null || true
+    # Every other round waits for a save to begin and kills it then, the others pick a moment at random.
+    python3 - "$round" "$save" "$playtest" "$work/round.play" "$work/round.log" << 'PY'
+import os, random, signal, subprocess, sys, time
+round, save, playtest, script, log = sys.argv[1:]
+player = subprocess.Popen([playtest, "--seed", round, "--save", save, script],
+                          stdout=open(log, "w"), stderr=subprocess.STDOUT)
+deadline = time.monotonic() + random.uniform(0.02, 1.5)
+journal = os.path.join(save, "save.sqlite-journal")
+while time.monotonic() < deadline and not (int(round) % 2 == 0 and os.path.exists(journal)):
+    pass
+player.send_signal(signal.SIGKILL)
+player.wait()
+PY
 
     [[ -s $save/save.sqlite-journal ]] && midwrite=$((midwrite + 1))
     grep -qiE 'damaged|cannot read|cannot save' "$work/round.log" && complaints=$((complaints + 1))

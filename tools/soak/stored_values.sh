@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Puts awkward values under every stored key the game reads, then plays a little in every scene.
-# Each key gets each value on its own, and then every key gets the same value at once.
+# Each key gets each value on its own, and then every key gets the same value at once; last, values that
+# the game never writes are put into the save file itself.
 # Usage: tools/soak/stored_values.sh [SECONDS_PER_SCENE] [BUILD_DIR]
 # Prints each failing run with its script and log; exits 1 if any failed.
 set -euo pipefail
@@ -42,15 +43,35 @@ for value in "${values[@]}"; do
     done
 done
 
+# Values that only a damaged or foreign save could hold, written into the file itself under every key.
+file_values=("'text'" "x'00ff'" "NULL" "4294967296" "-9223372036854775808" "1e300" "-1e300")
+for index in "${!file_values[@]}"; do
+    folder=$work/file-$index
+    mkdir -p "$folder"
+    printf '%s\n' "${keys[@]}" | python3 -c '
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1] + "/save.sqlite")
+db.execute("CREATE TABLE preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID")
+for key in sys.stdin.read().split():
+    db.execute(f"INSERT INTO preferences VALUES (?, {sys.argv[2]})", (key,))
+db.commit()' "$folder" "${file_values[$index]}"
+    play_every_scene > "$folder.play"
+    runs+=("1 $folder.play --save $folder")
+done
+
 export playtest work
 printf '%s\n' "${runs[@]}" | xargs -P "${JOBS:-$(nproc)}" -L 1 bash -c \
-    'timeout 1800 "$playtest" --seed "$0" "$1" > "$1.log" 2>&1 || echo "$1" >> "$work/failed"'
+    'timeout 1800 "$playtest" --seed "$0" "${@:2}" "$1" > "$1.log" 2>&1 || echo "$1" >> "$work/failed"'
+# A sound file with odd values in it is read, not set aside as damaged.
+for index in "${!file_values[@]}"; do
+    compgen -G "$work/file-$index/*.damaged-*" > /dev/null && echo "$work/file-$index.play" >> "$work/failed"
+done
 
 if [[ ! -s $work/failed ]]; then
-    echo "${#keys[@]} keys, ${#values[@]} values, ${#runs[@]} runs: no fault"
+    echo "${#keys[@]} keys, ${#values[@]} values and ${#file_values[@]} in the file, ${#runs[@]} runs: no fault"
     exit 0
 fi
-echo "${#keys[@]} keys, ${#values[@]} values, ${#runs[@]} runs; these failed:"
+echo "${#keys[@]} keys, ${#values[@]} values and ${#file_values[@]} in the file, ${#runs[@]} runs; these failed:"
 while read -r script; do
     echo "--- $(basename "$script" .play)"
     tail -4 "$script.log"
