@@ -92,6 +92,10 @@ void FenceOffTheEdge(Scenery& scenery) {
         scenery.AddBarrier(centre + Vec3(side * (size.x + 4), 10, 0), {4, 24, size.z + 8});
         scenery.AddBarrier(centre + Vec3(0, 10, side * (size.z + 4)), {size.x + 8, 24, 4});
     }
+    // Under the water and the hills, so that a shot out to sea or a plane that dives in meets something.
+    constexpr float seaDepth = 6, seaBedThickness = 4, seaBedWidth = 6000;  // metres
+    scenery.AddFloor(land.Centre() + Axis::up * (TownPlan::seaLevel - seaDepth - seaBedThickness / 2),
+                     {seaBedWidth, seaBedThickness, seaBedWidth});
     for (float x = land.min.x; x < land.max.x; x += 30)
         scenery.Run(Plants::Hedge, {x, 0, land.max.y}, {x + 30, 0, land.max.y});
     for (float z = land.min.y; z < land.max.y; z += 30)
