@@ -88,7 +88,7 @@ long VirtualMegabytes() {
 }
 
 // Every scene asks again, so a long game asks hundreds of times.
-TEST_F(AnalyticsFilesTest, RepeatedDependencyChecksDoNotPileUpFinishedThreads) {
+TEST_F(AnalyticsFilesTest, RepeatedDependencyChecksDoNotPileUpThreads) {
     const auto analytics = MakeJsonLinesAnalytics({.folder = folder});
     const long before = VirtualMegabytes();
     for (int check = 0; check < 200; ++check) {

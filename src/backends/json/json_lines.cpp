@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
-#include "platform/services/worker_threads.h"
+#include "platform/services/worker_thread.h"
 
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
@@ -95,7 +95,7 @@ public:
     explicit JsonLinesAnalytics(const JsonLinesOptions& options) : file(options, "analytics") {}
 
     void CheckAndFixDependencies(std::function<void(DependencyStatus)> continuation) override {
-        workers.Start([this, continuation = std::move(continuation)] {
+        worker.Start([this, continuation = std::move(continuation)] {
             const bool writable = file.Writable();
             continuation(writable               ? DependencyStatus::Available
                          : file.FolderMissing() ? DependencyStatus::Missing
@@ -120,7 +120,7 @@ public:
 
 private:
     LineFile file;
-    WorkerThreads workers;  // last, so that they finish before the file goes
+    WorkerThread worker;  // last, so that its jobs finish before the file goes
 };
 
 Json Properties(const Attributes& attributes) {

@@ -5,7 +5,7 @@
 bool IsWebPage(std::string_view address) { return address.starts_with("https://") || address.starts_with("http://"); }
 
 void SilentAnalytics::CheckAndFixDependencies(std::function<void(DependencyStatus)> continuation) {
-    workers.Start([continuation = std::move(continuation)] { continuation(DependencyStatus::Unavailable); });
+    worker.Start([continuation = std::move(continuation)] { continuation(DependencyStatus::Unavailable); });
 }
 
 template <class T, class Silent>

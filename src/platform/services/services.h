@@ -7,7 +7,7 @@
 #include "platform/services/remote_settings.h"
 #include "platform/services/service_settings.h"
 #include "platform/services/web.h"
-#include "platform/services/worker_threads.h"
+#include "platform/services/worker_thread.h"
 
 /// The services outside the game that it reaches through the network.
 struct ServiceBackends {
@@ -28,7 +28,7 @@ public:
     void LogEvent(std::string_view, std::span<const AnalyticsParameter>) override {}
 
 private:
-    WorkerThreads workers;
+    WorkerThread worker;
 };
 
 class SilentAttribution final : public AttributionBackend {
