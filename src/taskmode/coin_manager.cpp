@@ -1,5 +1,6 @@
 #include "taskmode/coin_manager.h"
 
+#include "platform/core/maths.h"
 #include "platform/store/preference_store.h"
 #include "platform/ui/text.h"
 

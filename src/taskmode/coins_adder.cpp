@@ -1,5 +1,6 @@
 #include "taskmode/coins_adder.h"
 
+#include "platform/core/maths.h"
 #include "platform/core/scene.h"
 #include "platform/ui/text.h"
 #include "taskmode/coin_manager.h"

@@ -82,6 +82,25 @@ TEST_F(AnalyticsFilesTest, TheDependencyCheckAnswersOnAWorkerThread) {
     }
 }
 
+long VirtualMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmSize:")) return std::stol(line.substr(7)) / 1024;
+    return 0;
+}
+
+// Every scene asks again, so a long game asks hundreds of times.
+TEST_F(AnalyticsFilesTest, RepeatedDependencyChecksDoNotPileUpThreads) {
+    const auto analytics = MakeJsonLinesAnalytics({.folder = folder});
+    const long before = VirtualMegabytes();
+    for (int check = 0; check < 200; ++check) {
+        std::promise<void> answered;
+        analytics->CheckAndFixDependencies([&](DependencyStatus) { answered.set_value(); });
+        answered.get_future().get();
+    }
+    EXPECT_LT(VirtualMegabytes() - before, 100);
+}
+
 TEST_F(AnalyticsFilesTest, AttributionRecordsKeepTheirFieldsInOrder) {
     const auto attribution = MakeJsonLinesAttribution({.folder = folder});
     attribution->TrackAdClick({.ad_platform = "House",

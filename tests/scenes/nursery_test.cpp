@@ -223,6 +223,13 @@ TEST_F(Nursery, TheChainsRewardStopsAtTheTopOfTheBalance) {
     EXPECT_EQ(Balance(), INT_MAX);
 }
 
+TEST_F(Nursery, AMealPaidToAFullPurseLeavesItFull) {
+    engine.Store().SetInt("DollCoin", 2147483647);
+    Chain().FeedBaby();
+    RunFor(4.1f);
+    EXPECT_EQ(Balance(), 2147483647);
+}
+
 TEST_F(Nursery, ThePickedChainFoodIsItsFirstStepAndMoreComesLater) {
     Object& food = *Chain().currentFood;
     Hands().currentInteractable = food.Get<Interactable>();

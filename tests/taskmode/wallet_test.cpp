@@ -35,6 +35,15 @@ TEST_F(WalletTest, AFullWalletStopsAtTheTopOfTheRange) {
     EXPECT_EQ(Wallet(), std::numeric_limits<int>::max());
 }
 
+TEST_F(WalletTest, AWalletNearlyFullStopsAtTheTopInsteadOfTurningNegative) {
+    engine.Store().SetInt("Coins", 2147483000);
+    BuildWith(0);
+    adder->StartCoinAddition(1000);
+    EXPECT_EQ(Wallet(), 2147483647);
+    EXPECT_EQ(Coins().coinText->text, "2147483647");
+    EXPECT_EQ(adder->coins->text, "2147483647");
+}
+
 TEST_F(WalletTest, CoinsLandOneAfterAnotherAndPayTheirShares) {
     BuildWith(7);
     adder->StartCoinAddition(1000);

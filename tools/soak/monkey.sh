@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Random play for a long while: every scene, and inside every vehicle and activity, over many seeds.
-# Usage: tools/soak/monkey.sh [SEEDS] [SECONDS_EACH] [BUILD_DIR]
+# Usage: [FIRST_SEED=1] tools/soak/monkey.sh [SEEDS] [SECONDS_EACH] [BUILD_DIR]
 # Prints each failing run with its script and log; exits 1 if any failed.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -30,7 +30,7 @@ openers=(
 )
 
 runs=()
-for seed in $(seq 1 "$seeds"); do
+for seed in $(seq "${FIRST_SEED:-1}" $((${FIRST_SEED:-1} + seeds - 1))); do
     for index in "${!openers[@]}"; do
         script=$work/run-$seed-$index.play
         printf '%s\nmonkey %s\n' "${openers[$index]}" "$seconds" > "$script"

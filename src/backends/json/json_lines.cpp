@@ -9,6 +9,8 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "platform/services/worker_thread.h"
+
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 
@@ -92,14 +94,8 @@ class JsonLinesAnalytics final : public AnalyticsBackend {
 public:
     explicit JsonLinesAnalytics(const JsonLinesOptions& options) : file(options, "analytics") {}
 
-    ~JsonLinesAnalytics() override {
-        const std::lock_guard lock(workersMutex);
-        for (std::thread& worker : workers) worker.join();
-    }
-
     void CheckAndFixDependencies(std::function<void(DependencyStatus)> continuation) override {
-        const std::lock_guard lock(workersMutex);
-        workers.emplace_back([this, continuation = std::move(continuation)] {
+        worker.Start([this, continuation = std::move(continuation)] {
             const bool writable = file.Writable();
             continuation(writable               ? DependencyStatus::Available
                          : file.FolderMissing() ? DependencyStatus::Missing
@@ -124,8 +120,7 @@ public:
 
 private:
     LineFile file;
-    std::mutex workersMutex;
-    std::vector<std::thread> workers;
+    WorkerThread worker;  // last, so that its jobs finish before the file goes
 };
 
 Json Properties(const Attributes& attributes) {

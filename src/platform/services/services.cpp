@@ -4,12 +4,8 @@
 
 bool IsWebPage(std::string_view address) { return address.starts_with("https://") || address.starts_with("http://"); }
 
-SilentAnalytics::~SilentAnalytics() {
-    for (std::thread& worker : workers) worker.join();
-}
-
 void SilentAnalytics::CheckAndFixDependencies(std::function<void(DependencyStatus)> continuation) {
-    workers.emplace_back([continuation = std::move(continuation)] { continuation(DependencyStatus::Unavailable); });
+    worker.Start([continuation = std::move(continuation)] { continuation(DependencyStatus::Unavailable); });
 }
 
 template <class T, class Silent>

@@ -1,13 +1,13 @@
 #pragma once
 
 #include <memory>
-#include <thread>
 
 #include "platform/services/ads.h"
 #include "platform/services/analytics.h"
 #include "platform/services/remote_settings.h"
 #include "platform/services/service_settings.h"
 #include "platform/services/web.h"
+#include "platform/services/worker_thread.h"
 
 /// The services outside the game that it reaches through the network.
 struct ServiceBackends {
@@ -22,14 +22,13 @@ struct ServiceBackends {
 /// Stands in for a service that the game runs without.
 class SilentAnalytics final : public AnalyticsBackend {
 public:
-    ~SilentAnalytics() override;
     void CheckAndFixDependencies(std::function<void(DependencyStatus)> continuation) override;
     void SetCollectionEnabled(bool) override {}
     void OpenDefaultApp() override {}
     void LogEvent(std::string_view, std::span<const AnalyticsParameter>) override {}
 
 private:
-    std::vector<std::thread> workers;
+    WorkerThread worker;
 };
 
 class SilentAttribution final : public AttributionBackend {

@@ -40,7 +40,7 @@ void MowLawn(MeshBuilder& ground) {
     }
 }
 
-void ShapeOutskirts(MeshBuilder& ground) {
+void ShapeOutskirts(MeshBuilder& ground, MeshBuilder& terrain) {
     const Vec2 min = land.min - Vec2(hillDepth, beachWidth), max = land.max + Vec2(beachWidth, hillDepth);
     const TownPlan::Plot strips[] = {
         {{min.x, land.max.y}, {land.max.x, max.y}},
@@ -50,16 +50,16 @@ void ShapeOutskirts(MeshBuilder& ground) {
     };
     for (const TownPlan::Plot& strip : strips) {
         const auto cells = [](float length) { return static_cast<int>(length / (length > beachWidth ? 10 : 4)); };
-        ground
-            .Surface(cells(strip.Size().x), cells(strip.Size().y),
-                     [&](float u, float v) {
-                         const Vec2 flat = strip.min + strip.Size() * Vec2(u, v);
-                         return Vec3(flat.x, Height({flat.x, 0, flat.y}), flat.y);
-                     })
-            .Each([](Vertex& vertex) {
-                const Vec3 at = vertex.position;
-                vertex.color = Seaward(at) > 1 ? sand : Lerp(GrassColor(at), leaf, at.y / 45);
-            });
+        const auto point = [&](float u, float v) {
+            const Vec2 flat = strip.min + strip.Size() * Vec2(u, v);
+            return Vec3(flat.x, Height({flat.x, 0, flat.y}), flat.y);
+        };
+        // What is seen is what a shot or a plane meets.
+        terrain.Surface(cells(strip.Size().x), cells(strip.Size().y), point);
+        ground.Surface(cells(strip.Size().x), cells(strip.Size().y), point).Each([](Vertex& vertex) {
+            const Vec3 at = vertex.position;
+            vertex.color = Seaward(at) > 1 ? sand : Lerp(GrassColor(at), leaf, at.y / 45);
+        });
     }
 }
 
@@ -92,6 +92,10 @@ void FenceOffTheEdge(Scenery& scenery) {
         scenery.AddBarrier(centre + Vec3(side * (size.x + 4), 10, 0), {4, 24, size.z + 8});
         scenery.AddBarrier(centre + Vec3(0, 10, side * (size.z + 4)), {size.x + 8, 24, 4});
     }
+    // Under the water and the hills, so that a shot out to sea or a plane that dives in meets something.
+    constexpr float seaDepth = 6, seaBedThickness = 4, seaBedWidth = 6000;  // metres
+    scenery.AddFloor(land.Centre() + Axis::up * (TownPlan::seaLevel - seaDepth - seaBedThickness / 2),
+                     {seaBedWidth, seaBedThickness, seaBedWidth});
     for (float x = land.min.x; x < land.max.x; x += 30)
         scenery.Run(Plants::Hedge, {x, 0, land.max.y}, {x + 30, 0, land.max.y});
     for (float z = land.min.y; z < land.max.y; z += 30)
@@ -117,7 +121,7 @@ void PlantHills(Scenery& scenery) {
 
 void LayOutLand(Scenery& scenery) {
     MowLawn(scenery.Ground());
-    ShapeOutskirts(scenery.Ground());
+    ShapeOutskirts(scenery.Ground(), scenery.Terrain());
     PourSea(scenery.Ground());
     FenceOffTheEdge(scenery);
     PlantHills(scenery);

@@ -186,6 +186,7 @@ Scenery::Baked Scenery::Bake() {
     Baked baked{.ground = SplitByArea(ground.Build()),
                 .shade = Share(shade),
                 .letters = Share(letters),
+                .terrain = Share(terrain),
                 .solids = solids,
                 .barriers = barriers};
     for (auto& [cell, area] : areas) baked.areas.push_back({Share(area.near), Share(area.far)});
@@ -210,6 +211,7 @@ void Scenery::Baked::AddTo(Scene& scene) const {
 
     AddSolids(root, solids, Layer::Default);
     AddSolids(root, barriers, Layer::Barrier);
+    root.AddChild("Terrain").SetTag("Ground").Add<Collider>(Shape::Triangles(terrain));
 }
 
 namespace {

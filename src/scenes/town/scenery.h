@@ -27,6 +27,8 @@ public:
     void AddFloor(Vec3 centre, Vec3 size) { solids.push_back({{centre, {}, size}}); }
     /// Solid, and not drawn at all.
     void AddBarrier(Vec3 centre, Vec3 size) { barriers.push_back({{centre, {}, size}}); }
+    /// Solid in the shape of its triangles, but drawn by the ground.
+    MeshBuilder& Terrain() { return terrain; }
 
     /// For what lies flat and casts no shadow.
     MeshBuilder& Ground() { return ground; }
@@ -56,7 +58,7 @@ private:
 
     Assets& assets;
     std::map<Cell, Area> areas;
-    MeshBuilder ground, shade, letters;
+    MeshBuilder ground, shade, letters, terrain;
     std::vector<Model::Solid> solids, barriers;
     std::set<Cell> taken;  // square metres
 };
@@ -68,7 +70,7 @@ struct Scenery::Baked {
 
     std::vector<Area> areas;
     std::vector<MeshPtr> ground;
-    MeshPtr shade, letters;
+    MeshPtr shade, letters, terrain;
     std::vector<Model::Solid> solids, barriers;
 
     void AddTo(Scene& scene) const;
