@@ -41,15 +41,22 @@ Model CoasterTrack() {
             loop.push_back(CatmullRom(circuitKeys[(i + keys - 1) % keys], circuitKeys[i], circuitKeys[(i + 1) % keys],
                                       circuitKeys[(i + 2) % keys], static_cast<float>(s) / steps));
     const std::size_t n = loop.size();
-    for (const float side : {-coasterGauge / 2, coasterGauge / 2}) {
-        std::vector<Vec3> rail;
-        for (std::size_t i = 0; i <= n; ++i) rail.push_back(loop[i % n] + Across(loop, i % n) * side);
-        mesh.Sweep(rail, 0.05f, 5).Paint(cherry, 0.5f);
-    }
-    // The spine under the rails, and from close by a tie across at every other point.
-    std::vector<Vec3> spine;
-    for (std::size_t i = 0; i <= n; ++i) spine.push_back(loop[i % n] - Axis::up * 0.14f);
-    mesh.Sweep(spine, 0.08f, 5).Paint(butter, 0.3f);
+    // Rails and spine: round from close by, and from far off thinner tubes through every other point.
+    const auto tubes = [&](MeshBuilder& into, std::size_t stride, int sides) {
+        const auto along = [&](const std::function<Vec3(std::size_t)>& point) {
+            std::vector<Vec3> path;
+            for (std::size_t i = 0; i < n; i += stride) path.push_back(point(i));
+            path.push_back(point(0));
+            return path;
+        };
+        for (const float side : {-coasterGauge / 2, coasterGauge / 2})
+            into.Sweep(along([&](std::size_t i) { return loop[i] + Across(loop, i) * side; }), 0.05f, sides)
+                .Paint(cherry, 0.5f);
+        into.Sweep(along([&](std::size_t i) { return loop[i] - Axis::up * 0.14f; }), 0.08f, sides).Paint(butter, 0.3f);
+    };
+    tubes(track.detail, 1, 5);
+    tubes(track.distant, 3, 3);
+    // From close by, a tie across at every other point.
     for (std::size_t i = 0; i < n; i += 2) {
         const Vec3 across = Across(loop, i);
         track.detail
@@ -61,11 +68,12 @@ Model CoasterTrack() {
     // Posts down to round feet, each with a brace.
     for (std::size_t i = 0; i < n; i += 3) {
         const Vec3 top = loop[i] - Axis::up * 0.16f;
-        mesh.Cylinder(0.07f, top.y, 6).Move(top.x, 0, top.z).Paint(teal, 0.3f);
+        track.detail.Cylinder(0.07f, top.y, 6).Move(top.x, 0, top.z).Paint(teal, 0.3f);
+        if (i % 6 == 0) track.distant.Cylinder(0.07f, top.y, 3).Move(top.x, 0, top.z).Paint(teal, 0.3f);
         track.detail.Cylinder(0.2f, 0.12f, 8).Move(top.x, 0, top.z).Paint(white);
         if (top.y > 2) {
             const Vec3 across = Across(loop, i) * 0.6f;
-            mesh.Sweep({Vec3(top.x, 0, top.z) + across, Vec3(top.x, top.y * 0.55f, top.z)}, 0.035f, 4)
+            track.detail.Sweep({Vec3(top.x, 0, top.z) + across, Vec3(top.x, top.y * 0.55f, top.z)}, 0.035f, 4)
                 .Paint(teal, 0.3f);
         }
         track.AddSolid(Vec3(top.x, top.y / 2, top.z), {0.16f, top.y, 0.16f});

@@ -52,7 +52,8 @@ Model SkySwingCrown() {
                              white);
     mesh.Sphere(0.3f, 8).Move(0, 2, 0).Paint(gold, 0.8f);
     mesh.Cylinder(0.12f, 0.8f).Move(0, 2, 0).Paint(white);
-    AddBulbs(mesh, 3.92f, -0.2f, 24);
+    // Bulbs and chains are for those close by.
+    AddBulbs(crown.detail, 3.92f, -0.2f, 24);
     // The chairs fly out as the crown turns: each hangs from the rim, tilted outwards.
     constexpr float tilt = 26;
     for (int i = 0; i < 8; ++i) {
@@ -61,7 +62,7 @@ Model SkySwingCrown() {
         const Vec3 seat = hook + heading * (Euler(-tilt, 0, 0) * Vec3(0, -skySwingDrop, 0));
         for (const float side : {-0.28f, 0.28f}) {
             const Vec3 across = heading * Vec3(side, 0, 0);
-            mesh.Sweep({hook + across, seat + across + Axis::up * 0.35f}, 0.018f, 4).Paint(steel, 0.7f);
+            crown.detail.Sweep({hook + across, seat + across + Axis::up * 0.35f}, 0.018f, 4).Paint(steel, 0.7f);
         }
         // Facing along the way it goes round.
         AddChair(mesh, {seat, heading * Yaw(90) * Euler(0, 0, -tilt)}, i % 2 ? pink : teal);

@@ -64,4 +64,7 @@ void AddRollerCoaster(World& world) {
     rattle.farDistance = 30;
     train.rattle = rattle;
     DrawWithin(ride, 130);
+    // Riders are small, and every figure is dear to draw.
+    DrawWithin(*lead.FindChild("CoasterRider"), 70);
+    DrawWithin(*second.FindChild("CoasterBear"), 70);
 }

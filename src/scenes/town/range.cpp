@@ -197,5 +197,5 @@ void PopulateRange(World& world) {
     AddTower(range, {44, 0, 44}, 5);
     AddTower(range, {-30, 0, -48}, 4);
     // Seen from the town it is a speck on the sea; from the air, which sees farther, it is all there.
-    DrawWithin(range, 240);
+    DrawWithin(range, 220);
 }

@@ -198,6 +198,7 @@ void Scenery::Baked::AddTo(Scene& scene) const {
     for (const Area& area : areas) {
         MeshRenderer& renderer = root.AddChild("Area").Add<MeshRenderer>(area.near);
         renderer.farMesh = area.far;
+        renderer.shadowMesh = area.far;  // the details' own shadows are too small to see
         renderer.farDistance = detailDistance;
         renderer.drawDistance = horizonDistance;
     }
@@ -238,6 +239,7 @@ Object& AddModelObject(Object& parent, const std::string& name, Model (*make)(),
     Object& object = parent.AddChild(name, pose);
     MeshRenderer& renderer = object.Add<MeshRenderer>(meshes->near);
     renderer.farMesh = meshes->far;
+    renderer.shadowMesh = meshes->far;
     renderer.farDistance = detailDistance;
     renderer.blobRadius = meshes->footprint;
     AddSolids(object, meshes->solids, Layer::Default);
