@@ -17,41 +17,6 @@ struct Part {
     float until = 1e9f;  // when it is stopped
 };
 
-/// What came out of the mixer, over both channels.
-struct Heard {
-    float peak = 0;
-    float rms = 0;
-    float jump = 0;  // the largest step from one sample to the next
-    /// The largest step against the usual step in the ten milliseconds around it: a click stands out from its
-    /// surroundings, however loud or sparse the rest is.
-    float sharpness = 0;
-};
-
-Heard Measure(const std::vector<float>& samples) {
-    constexpr std::size_t around = AudioClip::sampleRate / 200;  // steps on either side
-    Heard heard;
-    double power = 0;
-    for (const float sample : samples) {
-        heard.peak = std::max(heard.peak, std::abs(sample));
-        power += sample * sample;
-    }
-    heard.rms = static_cast<float>(std::sqrt(power / samples.size()));
-    for (std::size_t channel = 0; channel < 2; ++channel) {
-        std::vector<double> steps{0};  // running sums of squared steps
-        for (std::size_t i = channel + 2; i < samples.size(); i += 2) {
-            const float step = samples[i] - samples[i - 2];
-            heard.jump = std::max(heard.jump, std::abs(step));
-            steps.push_back(steps.back() + step * step);
-        }
-        for (std::size_t i = around; i + around < steps.size(); ++i) {
-            const double step = std::sqrt(steps[i] - steps[i - 1]);
-            const double usual = std::sqrt((steps[i + around] - steps[i - around]) / (2 * around));
-            if (step > 1e-4) heard.sharpness = std::max(heard.sharpness, static_cast<float>(step / usual));
-        }
-    }
-    return heard;
-}
-
 Backends WithLoopback() {
     Backends backends = MakeBackends({});
     backends.audio = MakeLoopbackAudio();
@@ -67,7 +32,7 @@ protected:
     MixTest(LoopbackAudio& device, Backends& backends) : EngineTest({}, std::move(backends)), device(device) {}
 
     /// The first `seconds` of a moment, each part started, repeated and stopped on the frame it is due.
-    Heard Listen(const std::vector<Part>& parts, float seconds) {
+    Loudness Listen(const std::vector<Part>& parts, float seconds) {
         std::vector<AudioSource*> sources;
         for (const Part& part : parts) {
             AudioSource& source = scene.Add("source").Add<AudioSource>();
@@ -97,7 +62,7 @@ protected:
             const std::vector<float> rendered = device.Render(frameTime);
             samples.insert(samples.end(), rendered.begin(), rendered.end());
         }
-        return Measure(samples);
+        return Loudness::Of(samples);
     }
 
     Assets assets;
@@ -142,7 +107,7 @@ class BusyMoment : public MixTest, public testing::WithParamInterface<Moment> {}
 
 TEST_P(BusyMoment, NeitherClipsNorClicksNorFallsSilent) {
     const Moment& moment = GetParam();
-    const Heard heard = Listen(moment.parts, moment.seconds);
+    const Loudness heard = Listen(moment.parts, moment.seconds);
     fmt::print("{}: peak {:.3f}, rms {:.3f}, largest jump {:.3f}, {:.1f} times the steps around it\n", moment.name,
                heard.peak, heard.rms, heard.jump, heard.sharpness);
     EXPECT_LT(heard.peak, 0.99f);
@@ -167,7 +132,7 @@ TEST_F(MixTest, EveryLoopComesRoundWithoutAClick) {
         source.Play();
         RunFrames();
         device.Render(source.clip->Length() - 0.1f);
-        const Heard join = Measure(device.Render(0.2f));
+        const Loudness join = Loudness::Of(device.Render(0.2f));
         EXPECT_LT(join.sharpness, 10.0f);
         EXPECT_GT(join.rms, 1e-3f);
         source.Stop();

@@ -157,3 +157,28 @@ std::unique_ptr<AudioBackend> MakeOpenAlAudio() {
 }
 
 std::unique_ptr<LoopbackAudio> MakeLoopbackAudio() { return std::make_unique<OpenAlLoopback>(); }
+
+Loudness Loudness::Of(const std::vector<float>& samples) {
+    constexpr std::size_t around = AudioClip::sampleRate / 200;  // steps on either side
+    Loudness heard;
+    double power = 0;
+    for (const float sample : samples) {
+        heard.peak = std::max(heard.peak, std::abs(sample));
+        power += sample * sample;
+    }
+    heard.rms = samples.empty() ? 0 : static_cast<float>(std::sqrt(power / samples.size()));
+    for (std::size_t channel = 0; channel < 2; ++channel) {
+        std::vector<double> steps{0};  // running sums of squared steps
+        for (std::size_t i = channel + 2; i < samples.size(); i += 2) {
+            const float step = samples[i] - samples[i - 2];
+            heard.jump = std::max(heard.jump, std::abs(step));
+            steps.push_back(steps.back() + step * step);
+        }
+        for (std::size_t i = around; i + around < steps.size(); ++i) {
+            const double step = std::sqrt(steps[i] - steps[i - 1]);
+            const double usual = std::sqrt((steps[i + around] - steps[i - around]) / (2 * around));
+            if (step > 1e-4) heard.sharpness = std::max(heard.sharpness, static_cast<float>(step / usual));
+        }
+    }
+    return heard;
+}
