@@ -29,7 +29,14 @@ void Session::MakeEngine() {
         {.dataFolder = options.saveFolder, .logToConsole = options.logToConsole, .services = BuildSettings()});
     backends.services.remoteSettings = MakeScriptedRemote(world);
     backends.services.analytics = MakeNotingAnalytics(std::move(backends.services.analytics), world);
+    if (hearsSound) {
+        auto device = MakeLoopbackAudio();
+        loopback = device.get();
+        backends.audio = std::move(device);
+        rendered = std::llround(ran * AudioClip::sampleRate);
+    }
     engine.emplace(std::move(backends), options.scenes, options.seed);
+    engine->Audio().waitsForSamples = hearsSound;
     if (options.prepare) options.prepare(*engine);
     engine->GetGraphics().screenSize = options.size;
     engine->Log().AddSink([this](LogLevel level, std::string_view line) {
@@ -61,9 +68,22 @@ void Session::SetScreenSize(glm::ivec2 size) {
     RunFrame();
 }
 
+void Session::HearSound() {
+    if (launched) Fail("sound is heard only from the start");
+    hearsSound = true;
+    MakeEngine();
+}
+
 void Session::Advance() {
     engine->RunFrame(static_cast<float>(FrameTime()));
     ran += FrameTime();
+    if (loopback) {
+        // Sound for the frames run so far, so that it keeps up with the game's clock at any frame rate.
+        const std::int64_t frames = std::llround(ran * AudioClip::sampleRate) - rendered;
+        const std::vector<float> samples = loopback->Render(static_cast<float>(frames) / AudioClip::sampleRate);
+        rendered += frames;
+        if (heard) heard->insert(heard->end(), samples.begin(), samples.end());
+    }
     ThrowFaults();
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/display.h"
+#include "backends/openal/openal_audio.h"
 #include "playtest/errors.h"
 #include "playtest/hands.h"
 #include "playtest/scripted_services.h"
@@ -49,6 +50,14 @@ public:
     /// The first of those; fails when there is none.
     Object& Find(std::string_view name);
 
+    /// From now on the game is heard, through a device that mixes into memory a frame at a time. Before the start.
+    void HearSound();
+    /// Keeps what is heard from now on, until it is taken: left and right samples in turn.
+    void StartListening() { heard.emplace(); }
+    bool IsListening() const { return heard.has_value(); }
+    std::vector<float> TakeHeard() { return std::exchange(heard, std::nullopt).value_or(std::vector<float>()); }
+    bool HearsSound() const { return hearsSound; }
+
     bool HasLogged(std::string_view part);
     /// The remote settings' answer, and the analytics events sent. They outlast a second launch.
     ScriptedWorld& World() { return *world; }
@@ -71,5 +80,9 @@ private:
     std::optional<Display> display;
     std::optional<Engine> engine;
     bool launched = false;
+    bool hearsSound = false;
+    LoopbackAudio* loopback = nullptr;  // the engine's
+    std::int64_t rendered = 0;          // frames of sound
+    std::optional<std::vector<float>> heard;
     double ran = 0, due = 0;  // seconds: the frames run so far, and where the script's timeline has got to
 };

@@ -20,10 +20,12 @@ void AudioSystem::Update(float realSeconds, const Transform& listener) {
 }
 
 void AudioSystem::Sound(Playback& playback, const Transform& listener) {
-    if (playback.voice)
+    if (playback.voice) {
         playback.voice->Set(MixOf(playback, listener));
-    else if (playback.clip->Prepare())
-        playback.voice = backend->Play(playback.clip, MixOf(playback, listener));
+        return;
+    }
+    if (waitsForSamples) playback.clip->GetSamples();
+    if (playback.clip->Prepare()) playback.voice = backend->Play(playback.clip, MixOf(playback, listener));
 }
 
 AudioBackend::Mix AudioSystem::MixOf(const Playback& playback, const Transform& listener) const {

@@ -12,6 +12,9 @@ public:
     // From 0 to 1. They outlive the scene.
     float effectsLevel = 1;
     float musicLevel = 1;
+    /// Holds up the frame until a clip's samples are made, instead of starting it late: for a device that renders
+    /// offline, to the game's clock.
+    bool waitsForSamples = false;
 
     void Update(float realSeconds, const Transform& listener);
 

@@ -17,4 +17,5 @@ CommandTable InspectionCommands();
 
 Step Expect(Words& words);
 Step Measure(Words& words);
+Step Listen(Words& words);
 Step Monkey(Words& words);

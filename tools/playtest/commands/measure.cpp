@@ -48,6 +48,27 @@ void MeasureFrames(Session& session, const std::string& label, int frames) {
 
 }  // namespace
 
+/// listen on, then later listen LABEL SECONDS: prints what the player heard from the first to the end of the second,
+/// and fails on a clip, a click or silence. Without "listen on" it hears only those seconds.
+Step Listen(Words& words) {
+    const bool start = words.Take("on");
+    const std::string label = start ? "" : words.Word();
+    const float seconds = start ? 0 : words.Number();
+    return [start, label, seconds](Session& session) {
+        if (!session.HearsSound()) Fail("nothing is heard: put \"sound\" before \"start\"");
+        if (start || !session.IsListening()) session.StartListening();
+        if (start) return;
+        session.RunFor(seconds);
+        const Loudness heard = Loudness::Of(session.TakeHeard());
+        fmt::print(R"({{"label": "{}", "peak": {:.3f}, "rms": {:.3f}, "jump": {:.3f}, "sharpness": {:.1f}}})"
+                   "\n",
+                   label, heard.peak, heard.rms, heard.jump, heard.sharpness);
+        if (heard.peak >= 0.99f) Fail("the sound clips: its peak is {:.3f}", heard.peak);
+        if (heard.sharpness >= 10) Fail("the sound clicks: a step {:.1f} times those around it", heard.sharpness);
+        if (heard.rms < 0.005f) Fail("nothing is heard: the rms is {:.4f}", heard.rms);
+    };
+}
+
 Step Measure(Words& words) {
     const std::string label = words.Word();
     return [label, seconds = words.Number()](Session& session) {

@@ -32,6 +32,10 @@ Step Remote(Words& words) {
     return [key, value](Session& session) { session.World().remoteValues[key] = value; };
 }
 
+Step Sound(Words&) {
+    return [](Session& session) { session.HearSound(); };
+}
+
 Step Start(Words& words) {
     return [scene = words.Empty() ? "" : words.Word()](Session& session) { session.Launch(scene); };
 }
@@ -79,6 +83,6 @@ Step View(Words& words) {
 }  // namespace
 
 CommandTable SetUpCommands() {
-    return {{"store", Store}, {"online", Online}, {"remote", Remote}, {"start", Start}, {"quality", Quality},
-            {"size", Size},   {"place", Place},   {"switch", Switch}, {"view", View}};
+    return {{"store", Store},     {"online", Online}, {"remote", Remote}, {"sound", Sound},   {"start", Start},
+            {"quality", Quality}, {"size", Size},     {"place", Place},   {"switch", Switch}, {"view", View}};
 }
