@@ -8,6 +8,7 @@
 #include <chrono>
 #include <functional>
 #include <map>
+#include <memory>
 
 namespace {
 
@@ -127,23 +128,27 @@ private:
 
 class OpenAlLoopback final : public OpenAlAudio<LoopbackAudio> {
 public:
-    OpenAlLoopback()
-        : OpenAlAudio(alcLoopbackOpenDeviceSOFT(nullptr),
-                      {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY,
-                       AudioClip::sampleRate},
-                      [this] { return static_cast<double>(rendered) / AudioClip::sampleRate; }) {}
+    OpenAlLoopback() : OpenAlLoopback(std::make_shared<std::int64_t>(0)) {}
 
     std::vector<float> Render(float seconds) override {
         const auto frames = static_cast<ALCsizei>(std::lround(seconds * AudioClip::sampleRate));
         std::vector<float> samples(2 * frames);
         alcRenderSamplesSOFT(device, samples.data(), frames);
-        rendered += frames;
+        *rendered += frames;
         retired.Sweep();
         return samples;
     }
 
 private:
-    std::int64_t rendered = 0;  // frames
+    // The clock is in use while the base is still being made, so it counts in a place of its own.
+    explicit OpenAlLoopback(std::shared_ptr<std::int64_t> frames)
+        : OpenAlAudio(alcLoopbackOpenDeviceSOFT(nullptr),
+                      {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY,
+                       AudioClip::sampleRate},
+                      [frames] { return static_cast<double>(*frames) / AudioClip::sampleRate; }),
+          rendered(std::move(frames)) {}
+
+    std::shared_ptr<std::int64_t> rendered;  // frames
 };
 
 }  // namespace
