@@ -149,7 +149,7 @@ private:
     std::mutex mutex;
     std::condition_variable_any wake;
     std::optional<Preferences> waiting;
-    std::jthread writer{[this](std::stop_token stop) { WriteInBackground(stop); }};
+    std::jthread writer{[this](const std::stop_token& stop) { WriteInBackground(stop); }};
 };
 
 }  // namespace
