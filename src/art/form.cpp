@@ -1,6 +1,7 @@
 #include "art/form.h"
 
 #include <glm/gtx/spline.hpp>
+#include <utility>
 
 namespace {
 
@@ -64,7 +65,7 @@ Form Form::Box(Vec2 centre, Vec2 size, float cornerRadius) {
 }
 
 Form Form::Polygon(std::vector<Vec2> corners, float rounding) {
-    return {BoundsOf(corners).Grown(rounding), [corners, rounding](Vec2 p) {
+    return {BoundsOf(corners).Grown(rounding), [corners = std::move(corners), rounding](Vec2 p) {
                 float nearest = infinity;
                 bool inside = false;
                 Vec2 a = corners.back();
@@ -81,6 +82,7 @@ Form Form::Blob(const std::vector<Vec2>& points) { return Polygon(Smoothed(point
 
 Form Form::Star(Vec2 centre, float outerRadius, float innerRadius, int points) {
     std::vector<Vec2> corners;
+    corners.reserve(2 * points);
     for (int i = 0; i < 2 * points; ++i)
         corners.push_back(centre + Direction(180.0f * i / points - 90) * (i % 2 ? innerRadius : outerRadius));
     return Polygon(std::move(corners));
@@ -93,7 +95,7 @@ Form Form::Heart(Vec2 centre, float width) {
 }
 
 Form Form::Line(std::vector<Vec2> points, float width) {
-    return {BoundsOf(points).Grown(width / 2), [points, width](Vec2 p) {
+    return {BoundsOf(points).Grown(width / 2), [points = std::move(points), width](Vec2 p) {
                 float nearest = infinity;
                 for (std::size_t i = 1; i < points.size(); ++i)
                     nearest = std::min(nearest, SquaredDistanceToSegment(p, points[i - 1], points[i]));

@@ -31,8 +31,10 @@ public:
     std::vector<std::string> TestDevices;
     bool isTestMode = false;                           // hand `TestDevices` to the network
     bool isShowBanner = false, isShowBanner2 = false;  // show a banner as soon as it has loaded
+    // NOLINTBEGIN(bugprone-reserved-identifier): the ad setup knows the positions by these names
     AdPosition _BannerPosition = AdPosition::TopCenter, _BannerPosition2 = AdPosition::TopCenter;
     AdPosition _MRecPosition = AdPosition::BottomLeft;
+    // NOLINTEND(bugprone-reserved-identifier)
 
     /// Written by the worker thread of the dependency check, which may outlive this manager.
     const std::shared_ptr<std::atomic<DependencyStatus>> dependencyStatus =

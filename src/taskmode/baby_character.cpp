@@ -33,7 +33,7 @@ BabyTaskPtr BabyCharacter::GetNextTask() {
         currentTaskIndex = 0;
     }
     SaveTaskIndex();
-    const BabyTaskPtr task = taskQueue[currentTaskIndex];
+    BabyTaskPtr task = taskQueue[currentTaskIndex];
     if (!task) {
         Log().Error("{} has a null task at index {}", name, currentTaskIndex);
         return nullptr;

@@ -17,7 +17,7 @@ CharacterTaskPtr Character::GetNextTask() {
         Log().Info("{} has completed all tasks. Restarting task list.", name);
         currentTaskIndex = 0;
     }
-    const CharacterTaskPtr task = taskQueue[currentTaskIndex];
+    CharacterTaskPtr task = taskQueue[currentTaskIndex];
     if (!task) {
         Log().Error("{} has a null task at index {}", name, currentTaskIndex);
         return nullptr;

@@ -22,7 +22,7 @@ struct HouseAdsTest : EngineTest {
     }
 
     void Note(Ads::Events& events, std::string format) {
-        const auto note = [this, format](const char* what) {
+        const auto note = [this, format = std::move(format)](const char* what) {
             return [this, format, what](const std::string& unit, auto&&...) {
                 EXPECT_EQ(std::this_thread::get_id(), mainThread);
                 noted.push_back(fmt::format("{} {} {}", format, what, unit));

@@ -241,7 +241,7 @@ TEST(RemoteSettingsAddress, OnlyWebAndFileAddressesAreAccepted) {
                                             {"gopher://x", false}}) {
         const auto source = MakeJsonRemoteSettings({.address = address}, nullptr);
         std::optional<std::string> failure;
-        source->Initialise([&](std::optional<std::string> given) { failure = given; });
+        source->Initialise([&](std::optional<std::string> given) { failure = std::move(given); });
         EXPECT_EQ(!failure.has_value(), accepted) << address;
     }
 }

@@ -35,7 +35,7 @@ protected:
         return scene.Add(std::move(name), position).Add<Collider>(Shape::Box(size));
     }
     void AddGround() { AddBox("ground", {0, -0.5f, 0}, {400, 1, 400}); }
-    RigidBody& AddBody(Vec3 position, Shape shape = Shape::Box(Vec3(1)), Vec3 centre = {}) {
+    RigidBody& AddBody(Vec3 position, const Shape& shape = Shape::Box(Vec3(1)), Vec3 centre = {}) {
         Object& object = scene.Add("body", position);
         object.Add<Collider>(shape, centre);
         return object.Add<RigidBody>();

@@ -12,7 +12,9 @@ struct RemoteSettingTest : ServicesTest {
         return *made;
     }
 
-    void Answer(SettingsOrigin origin, SettingValues values) { remote.answer = {.origin = origin, .values = values}; }
+    void Answer(SettingsOrigin origin, SettingValues values) {
+        remote.answer = {.origin = origin, .values = std::move(values)};
+    }
 };
 
 TEST_F(RemoteSettingTest, EveryFetchWritesTheAdsOffFlag) {

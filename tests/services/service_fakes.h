@@ -52,7 +52,7 @@ public:
     const Clock* clock = nullptr;
 
 private:
-    static std::string Name(AdFormat format, std::string verb, const std::string& unit) {
+    static std::string Name(AdFormat format, const std::string& verb, const std::string& unit) {
         static const char* names[] = {"banner ", "mrec ", "interstitial ", "rewarded ", "app-open "};
         return verb + names[static_cast<int>(format)] + unit;
     }

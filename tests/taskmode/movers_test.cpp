@@ -16,6 +16,7 @@ protected:
     }
     std::vector<Ref<Object>> AddPoints(const std::vector<Vec3>& places) {
         std::vector<Ref<Object>> points;
+        points.reserve(places.size());
         for (const Vec3& place : places) points.push_back(scene.Add("Point", place));
         return points;
     }

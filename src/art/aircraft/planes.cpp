@@ -12,6 +12,7 @@ using Piece = MeshBuilder::Piece;
 /// A round body along z, from (z, radius) points listed from the tail forwards.
 Piece Fuselage(MeshBuilder& mesh, const std::vector<Vec2>& stations, int segments = 14) {
     std::vector<Vec2> profile;
+    profile.reserve(stations.size());
     for (const Vec2 station : stations) profile.emplace_back(station.y, station.x);
     return mesh.Lathe(profile, segments).Turn(90, 0, 0);
 }

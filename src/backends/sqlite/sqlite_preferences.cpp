@@ -126,7 +126,7 @@ private:
     }
 
     /// Writes the newest values whenever there are any, the last of them after being told to stop.
-    void WriteInBackground(std::stop_token stop) {
+    void WriteInBackground(const std::stop_token& stop) {
         bool complained = false;
         std::unique_lock lock(mutex);
         while (wake.wait(lock, stop, [this] { return waiting.has_value(); })) {
@@ -149,7 +149,7 @@ private:
     std::mutex mutex;
     std::condition_variable_any wake;
     std::optional<Preferences> waiting;
-    std::jthread writer{[this](std::stop_token stop) { WriteInBackground(stop); }};
+    std::jthread writer{[this](const std::stop_token& stop) { WriteInBackground(stop); }};
 };
 
 }  // namespace

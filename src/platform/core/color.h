@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 #include "platform/core/maths.h"
@@ -38,5 +39,5 @@ struct Color8 {
     bool operator==(const Color8&) const = default;
 
 private:
-    static std::uint8_t Pack(float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f); }
+    static std::uint8_t Pack(float channel) { return static_cast<std::uint8_t>(std::lround(Clamp01(channel) * 255)); }
 };

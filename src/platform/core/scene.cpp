@@ -162,7 +162,7 @@ void Scene::Load(std::string_view sceneName) {
 
 std::shared_ptr<SceneLoad> Scene::LoadInBackground(std::string_view sceneName) {
     Load(sceneName);
-    const auto load = std::make_shared<SceneLoad>();
+    auto load = std::make_shared<SceneLoad>();
     load->done = IndexOf(sceneName) < 0;
     if (!load->done) pending->background = load;
     return load;

@@ -17,12 +17,12 @@ Scheduler::Job Scheduler::NewJob(Component& owner, float seconds) {
 }
 
 Ticket Scheduler::CallLater(Component& owner, float seconds, std::function<void()> call) {
-    return calls.emplace_back(NewJob(owner, seconds), std::move(call)).ticket;
+    return calls.emplace_back(Call{NewJob(owner, seconds), std::move(call)}).ticket;
 }
 
 Ticket Scheduler::Start(Component& owner, Routine routine) {
     if (!owner.GetObject().IsActive()) return Ticket::None;
-    Waiter& waiter = waiters.emplace_back(NewJob(owner, 0), std::move(routine));
+    Waiter& waiter = waiters.emplace_back(Waiter{NewJob(owner, 0), std::move(routine)});
     Resume(waiter);
     return waiter.ticket;
 }

@@ -2,7 +2,7 @@
 
 #include "platform/physics/physics_world.h"
 
-Collider& Collider::SetShape(Shape value) {
+Collider& Collider::SetShape(const Shape& value) {
     if (std::exchange(shape, value) != value) Invalidate();
     return *this;
 }

@@ -13,7 +13,7 @@ public:
     explicit Collider(Shape shape, Vec3 centre = {}) : shape(std::move(shape)), centre(centre) {}
 
     const Shape& GetShape() const { return shape; }
-    Collider& SetShape(Shape value);
+    Collider& SetShape(const Shape& value);
     /// Turns a capsule to lie along another of the object's axes.
     Collider& SetCapsuleAxis(Shape::Along axis);
     Vec3 Centre() const { return centre; }

@@ -2,14 +2,15 @@
 
 void RemoteSettings::Initialise(std::function<void(std::optional<std::string>)> done) {
     if (!source) {
-        queue->Post([done] { done("there is no remote settings service"); });
+        queue->Post([done = std::move(done)] { done("there is no remote settings service"); });
         return;
     }
-    source->Initialise(
-        [queue = queue, done](std::optional<std::string> failure) { queue->Post([done, failure] { done(failure); }); });
+    source->Initialise([queue = queue, done = std::move(done)](std::optional<std::string> failure) {
+        queue->Post([done, failure = std::move(failure)] { done(failure); });
+    });
 }
 
-void RemoteSettings::Fetch(SettingsRequest request) {
+void RemoteSettings::Fetch(const SettingsRequest& request) {
     if (!source) {
         queue->Post([this] { Complete({}); });
         return;

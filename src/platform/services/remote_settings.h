@@ -58,7 +58,7 @@ public:
     /// `done` gets the failure, or nothing.
     void Initialise(std::function<void(std::optional<std::string>)> done);
     /// The values take effect just before `fetchCompleted` is raised.
-    void Fetch(SettingsRequest request);
+    void Fetch(const SettingsRequest& request);
 
     bool GetBool(std::string_view key, bool fallback) const;
     std::string GetString(std::string_view key, std::string fallback) const;

@@ -13,7 +13,7 @@ public:
     void Start(std::function<void()> job);
 
 private:
-    void Work(std::stop_token stop);
+    void Work(const std::stop_token& stop);
 
     std::mutex mutex;
     std::condition_variable_any wake;

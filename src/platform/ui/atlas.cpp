@@ -29,7 +29,7 @@ Atlas::Shelf* Atlas::ShelfFor(int width, int height) {
     for (Shelf& shelf : shelves)
         if (shelf.height >= height && shelf.height <= height * 3 / 2 && shelf.used + width <= side) return &shelf;
     const int top = shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
-    return top + height <= side && width <= side ? &shelves.emplace_back(top, height, 0) : nullptr;
+    return top + height <= side && width <= side ? &shelves.emplace_back(Shelf{top, height, 0}) : nullptr;
 }
 
 Atlas::Entry Atlas::Insert(const Bitmap& bitmap, Vec2 offset) {

@@ -12,12 +12,12 @@ constexpr Color pressedTint{0.88f, 0.86f, 0.9f}, disabledTint{0.88f, 0.88f, 0.92
 
 Button& Button::HoldsKey(std::string key) {
     OnPress([this, key] { Input().Hold(key, true); });
-    return OnRelease([this, key] { Input().Hold(key, false); });
+    return OnRelease([this, key = std::move(key)] { Input().Hold(key, false); });
 }
 
 Button& Button::HoldsAxis(std::string axis, float value) {
     OnPress([=, this] { Input().Push(axis, value); });
-    return OnRelease([=, this] { Input().Push(axis, -value); });
+    return OnRelease([this, axis = std::move(axis), value] { Input().Push(axis, -value); });
 }
 
 void Button::Release(const PointerEvent& event) {

@@ -11,7 +11,7 @@ constexpr Rect whole{{0, 0}, {1, 1}};
 int PaintedLength(float pixels) {
     const int length = static_cast<int>(std::clamp(std::round(pixels), 2.0f, largestPainting));
     const int step = static_cast<int>(std::bit_floor(static_cast<unsigned>(length / 12 + 1)));
-    return (length + step - 1) / step * step;
+    return (length + step - 1) / step * step;  // NOLINT(clang-analyzer-core.DivideZero): length >= 2, so step >= 1
 }
 
 /// How much the corners are scaled to suit a rectangle.

@@ -27,6 +27,7 @@ void SetHint(TaskLevelKit& kit, const std::string& hint) { kit.tutorial.FindChil
 
 std::vector<Ref<Object>> AddPoints(Object& parent, const std::string& name, const std::vector<Vec3>& points) {
     std::vector<Ref<Object>> made;
+    made.reserve(points.size());
     for (const Vec3 point : points) made.push_back(parent.AddChild(name, point));
     return made;
 }

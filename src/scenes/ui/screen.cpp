@@ -75,7 +75,7 @@ Image& Screen::AddIcon(std::string name, IconArt icon, const Placement& place) c
     return AddImage(std::move(name), IconSprite(GetAssets(), icon), place);
 }
 
-Text& Screen::AddCounter(std::string name, IconArt icon, const Placement& place, std::string text) const {
+Text& Screen::AddCounter(const std::string& name, IconArt icon, const Placement& place, std::string text) const {
     const float height = place.size.y;
     Placement beside = Placement::Stretched({height * 0.7f, height * 0.1f});
     beside.position = {height * 0.35f, 3};
@@ -83,11 +83,11 @@ Text& Screen::AddCounter(std::string name, IconArt icon, const Placement& place,
         .AddLabel(name, std::move(text), beside, Type::Body(std::min(height * 0.58f, 56.0f)));
 }
 
-Text& Screen::AddCoinCounter(std::string name, const Placement& place) const {
-    return AddCounter(std::move(name), Icon::Coin, place);
+Text& Screen::AddCoinCounter(const std::string& name, const Placement& place) const {
+    return AddCounter(name, Icon::Coin, place);
 }
 
-Image& Screen::AddProgress(std::string name, const Placement& place, Color color) const {
+Image& Screen::AddProgress(const std::string& name, const Placement& place, Color color) const {
     Image& filling = AddSurface(name + "Groove", Skin::Groove(GetAssets()), place)
                          .AddImage(name, Skin::Filling(GetAssets(), color), Placement::Stretched());
     filling.SetFillAmount(0);

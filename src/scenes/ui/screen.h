@@ -76,10 +76,10 @@ public:
     Image& AddImage(std::string name, SpritePtr sprite, const Placement& place, Color color = Color::white) const;
     Image& AddIcon(std::string name, IconArt icon, const Placement& place) const;
     /// A plate with an icon; the name is the text's, and the plate is its parent.
-    Text& AddCounter(std::string name, IconArt icon, const Placement& place, std::string text = "0") const;
-    Text& AddCoinCounter(std::string name, const Placement& place = Slot::Balance) const;
+    Text& AddCounter(const std::string& name, IconArt icon, const Placement& place, std::string text = "0") const;
+    Text& AddCoinCounter(const std::string& name, const Placement& place = Slot::Balance) const;
     /// An empty bar; the name is the filling's, and the groove is its parent.
-    Image& AddProgress(std::string name, const Placement& place, Color color = Palette::lime) const;
+    Image& AddProgress(const std::string& name, const Placement& place, Color color = Palette::lime) const;
     /// The same as a slider that only shows its value.
     Slider& AddGauge(std::string name, const Placement& place, Color color = Palette::lime) const;
     Image& AddCrosshair(std::string name) const;

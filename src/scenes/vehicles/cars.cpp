@@ -174,7 +174,7 @@ Template Wreck(CarLook look) {
 
 /// A bullet that leaves a short bright streak, so that the player sees where the gun points.
 Template Tracer(Template bullet) {
-    return {bullet.name, [build = bullet.build](Object& shot) {
+    return {std::move(bullet.name), [build = std::move(bullet.build)](Object& shot) {
                 build(shot);
                 TrailRenderer& streak = shot.Add<TrailRenderer>();
                 streak.time = 0.12f;

@@ -25,8 +25,8 @@ private:
     }
 };
 
-Template ProjectileTemplate(const std::string& name, MeshPtr mesh, float mass, float radius, Layer layer,
-                            std::function<void(Object&, Collider&)> arm) {
+Template ProjectileTemplate(const std::string& name, const MeshPtr& mesh, float mass, float radius, Layer layer,
+                            const std::function<void(Object&, Collider&)>& arm) {
     return {name, [=](Object& shot) {
                 shot.SetTag(name == "Bullet" ? "Bullet" : "Missile").SetLayer(layer);
                 shot.Add<MeshRenderer>(mesh).castsShadow = false;

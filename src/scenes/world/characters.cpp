@@ -86,6 +86,7 @@ void AddCaughtCutscene(World& world) {
     Animator& doll = AddFigure(stage.AddChild("DizzyDoll"), Figure::Doll);
     AddEffect(stage.AddChild("Stars", Vec3(0, 1.15f, 0)), Effect::DizzyStars);
     std::vector<Ref<Animator>> catchers;
+    catchers.reserve(tags.size());
     for (const auto& [who, tag] : tags)
         catchers.push_back(AddFigure(stage.AddChild("Cross" + tag, At({0, 0, 1.1f}, 180)), who));
     Object& camera = stage.AddChild("CutsceneCamera");

@@ -54,8 +54,9 @@ void AddApps(World& world, const Screen& phone) {
     };
     for (int i = 0; i < std::ssize(apps); ++i) {
         const auto& [app, open] = apps[i];
+        const int row = i / 3, column = i % 3;
         phone
-            .AddChoice(app.name, app.icon, app.caption, Middle((i % 3 - 1) * 178.0f, 262 - (i / 3) * 178.0f, 168),
+            .AddChoice(app.name, app.icon, app.caption, Middle((column - 1) * 178.0f, 262 - row * 178.0f, 168),
                        app.color)
             .OnClick(open);
     }

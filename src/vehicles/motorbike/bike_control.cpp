@@ -179,11 +179,9 @@ void BikeControl::ShiftDown() {
     const double now = SinceLoad();
     if (now < shiftDelay || (currentGear <= 0 && !NeutralGear)) return;
     bikeSounds.switchGear->Play();
-    if (bikeSetting.automaticGear) {
-        currentGear -= 1;
-    } else if (currentGear == 0) {
+    if (!bikeSetting.automaticGear && currentGear == 0) {
         NeutralGear = false;
-    } else if (currentGear == 1) {
+    } else if (!bikeSetting.automaticGear && currentGear == 1) {
         if (!NeutralGear) {
             NeutralGear = true;
             currentGear = 0;

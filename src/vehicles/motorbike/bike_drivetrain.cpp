@@ -155,9 +155,7 @@ void BikeControl::DriveWheels(float driveTorque) {
     for (WheelComponent& w : wheels) {
         WheelCollider& collider = *w.collider;
         if (w.drive) {
-            if (std::abs(collider.Rpm()) > std::abs(wantedRPM)) {
-                collider.motorTorque = 0;
-            } else if (brake || accel == 0 || NeutralGear) {
+            if (std::abs(collider.Rpm()) > std::abs(wantedRPM) || brake || accel == 0 || NeutralGear) {
                 collider.motorTorque = 0;
             } else if ((currentGear > 0 && speed < bikeSetting.LimitForwardSpeed) ||
                        (currentGear == 0 && speed < bikeSetting.LimitBackwardSpeed)) {

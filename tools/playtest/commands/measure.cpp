@@ -1,6 +1,7 @@
 #include <sys/resource.h>
 
 #include <chrono>
+#include <cmath>
 
 #include "playtest/commands/commands.h"
 
@@ -15,7 +16,7 @@ double Milliseconds(Work work) {
 
 double Percentile(std::vector<double> samples, double share = 0.5) {
     std::ranges::sort(samples);
-    return samples[static_cast<std::size_t>(share * static_cast<double>(samples.size() - 1) + 0.5)];
+    return samples[static_cast<std::size_t>(std::llround(share * static_cast<double>(samples.size() - 1)))];
 }
 
 long PeakMegabytes() {
