@@ -1,7 +1,6 @@
 #include "art/aircraft/jet_pack.h"
 #include "gameplay/locomotion/basic_behaviour.h"
 #include "gameplay/locomotion/fly_behaviour.h"
-#include "gameplay/locomotion/move_behaviour.h"
 #include "gameplay/locomotion/orbit_camera.h"
 #include "gameplay/rides/vehicle_zones.h"
 #include "gameplay/world/systemmanager.h"
@@ -17,7 +16,6 @@
 
 namespace {
 
-constexpr float dollHeight = 1.3f, dollRadius = 0.32f;
 constexpr Vec3 standPlace{-91.5f, 0, -3};
 constexpr float standYaw = -90;  // she takes off facing the runway
 
@@ -71,21 +69,11 @@ private:
 
 Object& AddFlier(World& world, Object& rig, Object& camera) {
     Object& flier = rig.AddChild("Flier").SetLayer(Layer::Player);
-    flier.Add<Collider>(Shape::Capsule(dollRadius, dollHeight), Axis::up * (dollHeight / 2));
-    RigidBody& body = flier.Add<RigidBody>();
-    body.mass = 60;
-    body.frozenRotation = RigidBody::allAxes;
-
-    Animator& animator = AddFigure(flier, Figure::Doll);
-    animator.applyRootMotion = true;
-    Object& model = *flier.Children().back();
-    BasicBehaviour& behaviour = flier.Add<BasicBehaviour>();
-    behaviour.playerCamera = camera;
+    BasicBehaviour& behaviour = AddWalkingDoll(flier, camera, 60);
     behaviour.turnSmoothing = 0.12f;
     behaviour.sprintFOV = 75;
-    MoveBehaviour& move = flier.Add<MoveBehaviour>();
-    move.jumpHeight = 1.1f;
-    move.speedDampTime = 0.07f;
+    Animator& animator = *flier.Get<Animator>();
+    Object& model = *flier.FindChild("Model");
     FlyBehaviour& flight = flier.Add<FlyBehaviour>();
     flight.flySpeed = 1.5f;
     flight.jetpod = true;

@@ -27,20 +27,10 @@ constexpr float dollHeight = 1.3f, dollRadius = 0.32f;
 
 void AddDoll(World& world, Object& camera) {
     Object& doll = world.scene.Add("Player").SetTag("Player").SetLayer(Layer::Player).SetActive(false);
-    doll.Add<Collider>(Shape::Capsule(dollRadius, dollHeight), Axis::up * (dollHeight / 2));
-    RigidBody& body = doll.Add<RigidBody>();
-    body.mass = 250;
-    body.frozenRotation = RigidBody::allAxes;
-
-    Animator& animator = AddFigure(doll, Figure::Doll);
-    animator.applyRootMotion = true;
-    BasicBehaviour& behaviour = doll.Add<BasicBehaviour>();
-    behaviour.playerCamera = camera;
+    BasicBehaviour& behaviour = AddWalkingDoll(doll, camera, 250);
     behaviour.turnSmoothing = 0.25f;
     behaviour.sprintFOV = 72;
-    MoveBehaviour& move = doll.Add<MoveBehaviour>();
-    move.jumpHeight = 1.1f;
-    move.speedDampTime = 0.07f;
+    Animator& animator = *doll.Get<Animator>();
     // Over the shoulder while the aim button is held; the throwing crosshair serves it too.
     AimBehaviourBasic& aim = doll.Add<AimBehaviourBasic>();
     aim.aimPivotOffset = {0.55f, 1.0f, 0};
@@ -127,6 +117,21 @@ void AddPickZone(World& world, const Screen& controls) {
 }
 
 }  // namespace
+
+BasicBehaviour& AddWalkingDoll(Object& doll, Object& camera, float mass) {
+    doll.Add<Collider>(Shape::Capsule(dollRadius, dollHeight), Axis::up * (dollHeight / 2));
+    RigidBody& body = doll.Add<RigidBody>();
+    body.mass = mass;
+    body.frozenRotation = RigidBody::allAxes;
+
+    AddFigure(doll, Figure::Doll).applyRootMotion = true;
+    BasicBehaviour& behaviour = doll.Add<BasicBehaviour>();
+    behaviour.playerCamera = camera;
+    MoveBehaviour& move = doll.Add<MoveBehaviour>();
+    move.jumpHeight = 1.1f;
+    move.speedDampTime = 0.07f;
+    return behaviour;
+}
 
 void AddPlayer(World& world) {
     // The camera comes after the doll, so that it follows where she is this frame.

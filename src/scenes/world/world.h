@@ -6,6 +6,7 @@
 #include "platform/core/scene.h"
 #include "scenes/ui/screen.h"
 
+class BasicBehaviour;
 class MissionHandler;
 class PanelManager;
 class Systemmanager;
@@ -26,6 +27,9 @@ struct World {
 };
 
 void BuildGameplayScene(Scene& scene);
+
+/// The doll's body, figure and walk on `doll`, turned and followed by `camera`: the player's, or the jet pack's.
+BasicBehaviour& AddWalkingDoll(Object& doll, Object& camera, float mass);
 
 // The steps of building it, in order.
 void AddPlayer(World& world);
