@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include <malloc.h>
+
 #include "platform/graphics/camera.h"
 
 Engine::Engine(Backends backends, std::vector<SceneEntry> scenes, std::uint64_t seed)
@@ -62,6 +64,9 @@ void Engine::ChangeScene() {
     const auto began = std::chrono::steady_clock::now();
     ui.CancelFingers();
     scene.DestroyAll(false);
+    // Hand what the old scene freed back to the system before the next is built: otherwise the heap's
+    // scattered free space stays with the process, and its size climbs with each change of scene.
+    malloc_trim(0);
     store.Save();
     graphics.SetSky({});
     clock.loadTime = clock.Now();
