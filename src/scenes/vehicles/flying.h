@@ -1,5 +1,6 @@
 #pragma once
 
+#include "art/icons/icons.h"
 #include "scenes/world/world.h"
 
 class Scenery;
@@ -19,5 +20,6 @@ void AddFlyingVehicles(World& world);
 void AddJetPod(World& world, Ref<Object> offer);
 
 /// The flight HUD of one plane, which starts off. `plane` is what the attitude read-out follows; the radar gets its
-/// panel.
-Aerovant::GameCanvas& AddFlightHud(World& world, const std::string& name, Object& plane, Aerovant::RadarSystem& radar);
+/// panel. `icon` shows what is flown, on the stick, the attitude read-out and the radar.
+Aerovant::GameCanvas& AddFlightHud(World& world, const std::string& name, IconArt icon, Object& plane,
+                                   Aerovant::RadarSystem& radar);
