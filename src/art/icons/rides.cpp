@@ -115,6 +115,19 @@ void Icon::Teacup(IconPainter& pen) {
     pen.Detail(Form::Ellipse({0, -14}, {32, 5}), Palette::blush);
 }
 
+void Icon::JetPack(IconPainter& pen) {
+    const Form flame = Form::Blob({{-17, 20}, {-8, 31}, {-17, 52}, {-26, 31}});
+    pen.Part(flame | flame.Flipped(), Palette::orange);
+    pen.Detail(Form::Blob({{-17, 23}, {-13, 31}, {-17, 42}, {-21, 31}}).Paired(), Palette::butter);
+    pen.Part(Form::Polygon({{-23, 12}, {-11, 12}, {-8, 22}, {-26, 22}}, 2).Paired(), Palette::steel);
+    pen.Part(Form::Arc({0, -26}, 11, 180, 360, 6), Palette::cocoa);
+    const Form tank = Form::Box({-17, -8}, {28, 44}, 14);
+    pen.Part(tank | tank.Flipped(), Palette::white);
+    pen.Detail((tank | tank.Flipped()) & Form::Box({0, -29}, {100, 12}), Palette::cherry);
+    pen.Part(Form::Box({0, -2}, {64, 14}, 5), Palette::blue);
+    pen.Detail(Form::Star({0, -2}, 7, 3.5f).Grown(1), Palette::butter);
+}
+
 void Icon::Fuel(IconPainter& pen) {
     pen.Part(Form::Line({{-22, -26}, {-34, -39}}, 13), Palette::gold);
     pen.Part(Form::Polygon({{-26, -14}, {-8, -34}, {28, -34}, {28, 37}, {-26, 37}}, 7) -

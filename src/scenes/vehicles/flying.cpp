@@ -443,5 +443,5 @@ void AddFlyingVehicles(World& world) {
         world.system.realFly.push_back(AddPlane(world, kind, i, cheers.GetObject()));
     }
     AddFlyingRides(world, static_cast<int>(std::ssize(planes)), cheers.GetObject());
-    AddJetPod(world, offer.GetObject());
+    AddJetPod(world);
 }

@@ -16,8 +16,8 @@ class RadarSystem;
 /// The airfield's planes, each to be taken, flown and left; the doll always comes down safely.
 void AddFlyingVehicles(World& world);
 
-/// The jet pack on its stand at the airfield, which `offer` takes.
-void AddJetPod(World& world, Ref<Object> offer);
+/// The jet pack on its stand at the airfield.
+void AddJetPod(World& world);
 
 /// The flight HUD of one plane, which starts off. `plane` is what the attitude read-out follows; the radar gets its
 /// panel. `icon` shows what is flown, on the stick, the attitude read-out and the radar.
