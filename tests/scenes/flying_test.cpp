@@ -1,13 +1,16 @@
 #include "aircraft/combat/gun_controller.h"
 #include "aircraft/flight/airplane_controller.h"
 #include "aircraft/hud/simple_joystick.h"
+#include "art/icons/icons.h"
 #include "gameplay/locomotion/aim_behaviour_basic.h"
 #include "gameplay/locomotion/basic_behaviour.h"
 #include "gameplay/locomotion/fly_behaviour.h"
+#include "gameplay/rides/vehicle_zones.h"
 #include "platform/graphics/mesh_renderer.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/ui/button.h"
+#include "platform/ui/image.h"
 #include "scenes/town_fixture.h"
 
 namespace {
@@ -44,6 +47,37 @@ TEST_F(Flying, EachFlightStartsWhereThePlaneIsParkedAndEndsWithTheDollOnTheGroun
     TakeOff(1);
     EXPECT_LT(glm::distance(Flat(body.Position()), Flat(Parked(1).Position())), 2);
     EXPECT_TRUE(TakeFaults().empty());
+}
+
+TEST_F(Flying, EachVehicleIsOfferedAndFlownUnderAPictureOfItsOwnKind) {
+    const std::pair<std::string, IconArt> kinds[] = {{"AirPlane", Icon::Plane},        {"Plane_1940s", Icon::Plane},
+                                                     {"AirBalloon", Icon::Balloon},    {"Drone", Icon::Drone},
+                                                     {"Helicopter", Icon::Helicopter}, {"Flycar", Icon::FlyingCar},
+                                                     {"Teacup", Icon::Teacup},         {"JetPod", Icon::JetPack}};
+    const auto iconOn = [](const Object& holder, std::string_view name = "Icon") {
+        return holder.FindChild(name)->Get<Image>()->sprite;
+    };
+    for (const auto& [name, icon] : kinds) {
+        SCOPED_TRACE(name);
+        const SpritePtr picture = IconSprite(engine.GetAssets(), icon);
+        const Object& zone = *Named(name + "Parked").FindChild("EntryZone");
+        Doll().SetPosition(zone.Position());
+        RunFor(0.3f);
+        const Ref<Object> offer = zone.Get<FlyThingTrigger>()->entryButtonUI;
+        ASSERT_TRUE(offer->IsOn());
+        EXPECT_EQ(iconOn(*offer), picture);
+        offer->Get<Button>()->onClick.Raise();
+        RunFor(0.5f);
+        ASSERT_TRUE(Named(name).IsOn());
+        if (name != "JetPod") {  // she flies the jet pack on her own stick
+            const Object& hud = Named("FlightHud" + name);
+            EXPECT_EQ(iconOn(*hud.FindChild("Stick")), picture);
+            EXPECT_EQ(iconOn(hud, "Wings"), picture);
+            EXPECT_EQ(iconOn(hud, "PlayerView"), picture);
+        }
+        World().ExitFly();
+        RunFor(0.5f);
+    }
 }
 
 TEST_F(Flying, AfterAnExplosionTheDollIsBackAtTheAirfieldAndThatPlaneIsGone) {

@@ -4,7 +4,9 @@
 #include "gameplay/rides/bike_course.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
+#include "platform/graphics/camera.h"
 #include "platform/graphics/graphics.h"
+#include "platform/graphics/light.h"
 #include "platform/motion/path_follower.h"
 #include "platform/physics/rigid_body.h"
 #include "scenes/town_fixture.h"
@@ -335,6 +337,22 @@ TEST_F(Funfair, TheCoasterRunsRoundForEverSlowOverTheTopAndItsCarsKeepTogether) 
     }
     EXPECT_LT(slowestHigh * 2, fastestLow);
     EXPECT_TRUE(lead.FindChild("CoasterRider")->GetBelow<Animator>()->IsPlaying("DanceRoller"));
+}
+
+TEST_F(Funfair, TheCourseBikesLightsEngineAndCameraFollowTheRunThatCarriesIt) {
+    StartRun();
+    RunFor(1);
+    ASSERT_TRUE(Rider().IsRunning());
+    EXPECT_NEAR(Controls().speed, Rider().forwardSpeed * 2.7f, 1);
+    EXPECT_LT(Controls().bikeLights.brakeLights.at(0)->intensity, 0.5f) << "no brake light while it rolls on";
+    EXPECT_EQ(Controls().currentGear, 1);
+    EXPECT_GT(Controls().motorRPM, 1500);
+    EXPECT_GT(Controls().bikeSounds.LowEngine->pitch, 1.3f) << "the engine hums with the pace, above its idle";
+    EXPECT_GT(Named("BikeCourseCamera").Get<Camera>()->fieldOfView, 62);
+
+    World().BikeGameExit();
+    RunFrames(2);
+    EXPECT_EQ(Controls().carriedVelocity, Vec3(0)) << "nothing carries the bike once the course is left";
 }
 
 TEST_F(Funfair, ANewRunShowsEveryCoinAgain) {

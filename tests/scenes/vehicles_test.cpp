@@ -116,6 +116,37 @@ TEST_F(VehiclesTest, ACarIsTakenOnceLeftWhereItStoppedAndTheDollLandsClearOfIt) 
     EXPECT_TRUE(Near(Dummy(1).Position(), start, 0.05f));
 }
 
+TEST_F(VehiclesTest, ACarTakenAgainKeepsItsFullWaitBeforeGoingBackToItsBay) {
+    WalkUpTo(Dummy(1));
+    const Vec3 bay = Dummy(1).Position();
+    const auto takeAgain = [this] {
+        World().currentCarIndex = 1;
+        World().EnterCar();
+    };
+    takeAgain();
+    RunFor(0.5f);
+    PutOnTrack(Car(1), {0, 0, 0});
+    RunFor(0.5f);
+    World().ExitCar();  // out of its bay, so due back there in 5 s
+    RunFor(1);
+    takeAgain();
+    RunFor(4.5f);
+    EXPECT_TRUE(Car(1).IsOn()) << "not taken from under the driver";
+    EXPECT_FALSE(Dummy(1).IsOn());
+
+    World().ExitCar();
+    RunFor(1);
+    takeAgain();
+    RunFor(1.5f);
+    const Vec3 left = Car(1).Position();
+    World().ExitCar();
+    RunFor(4.5f);
+    EXPECT_TRUE(Near(Dummy(1).Position(), left, 0.05f)) << "a wait from an earlier parking cut this one short";
+    RunFor(1);
+    EXPECT_TRUE(Dummy(1).IsOn());
+    EXPECT_TRUE(Near(Dummy(1).Position(), bay, 0.05f));
+}
+
 TEST_F(VehiclesTest, ACarsGunsAnswerItsButtonsOnlyWhileItIsDriven) {
     using Aerovant::GunController;
     MissionHandler& buttons = *MissionHandler::ins;

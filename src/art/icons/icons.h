@@ -30,6 +30,7 @@ Art Hand, Throw, Jump, Sprint, Dance, Baby, Cat, Bottle, Swing, Slide, Drink, Ic
 Art DollPigtails, DollPuffs, DollPonytail, DollLongHair;
 
 // Rides
-Art Car, Motorbike, Bicycle, Plane, Fuel, Bullet, Missile, Boost, Brake, Upright, Siren;
+Art Car, Motorbike, Bicycle, Plane, Balloon, Drone, Helicopter, FlyingCar, Teacup, JetPack, Fuel, Bullet, Missile,
+    Boost, Brake, Upright, Siren;
 
 }  // namespace Icon

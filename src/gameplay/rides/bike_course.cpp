@@ -15,9 +15,15 @@ void MyBikeControl::OnEnable() {
     running = true;
 }
 
+void MyBikeControl::OnDisable() {
+    if (const Ref<BikeControl> controls = Get<BikeControl>()) controls->carriedVelocity = {};
+}
+
 void MyBikeControl::OnFrame() {
     Object& bike = GetObject();
     bike.SetPosition(bike.Position() + bike.Forward() * (forwardSpeed * Time().Delta()));
+    // The bike's controller would otherwise take the bike for standing still.
+    if (const Ref<BikeControl> controls = Get<BikeControl>()) controls->carriedVelocity = bike.Forward() * forwardSpeed;
 }
 
 void MyBikeControl::Jump() {

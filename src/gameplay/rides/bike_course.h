@@ -26,6 +26,7 @@ public:
 
 private:
     void OnEnable() override;
+    void OnDisable() override;
     void OnFrame() override;
     void OnTriggerEnter(Collider& other) override;
 

@@ -11,6 +11,10 @@ public:
 
 private:
     void OnEnable() override {
-        if (_outofcar) After(5, &DummyCarSetting::NowOff);
+        if (_outofcar) pendingOff = After(5, &DummyCarSetting::NowOff);
     }
+    // Gone by then, it has had its wait: the car was taken again, say, and the next time it is left it waits anew.
+    void OnDisable() override { Cancel(std::exchange(pendingOff, Ticket::None)); }
+
+    Ticket pendingOff = Ticket::None;
 };

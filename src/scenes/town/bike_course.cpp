@@ -95,7 +95,8 @@ Object& AddCourseBike(World& world, Button& jump) {
     // Where the doll's hips and the bear's sit, with their feet at the dummies' origins.
     const float hips = FigurePhysique(Figure::Doll).hip * bikeScale;
     world.system.DollBikePos = bike.AddChild("DollBikePos", MotorbikeArt::seat * bikeScale - Vec3(0, hips, 0));
-    world.system.BearBikePos = bike.AddChild("BearBikePos", MotorbikeArt::seat * bikeScale + Vec3(0, 0.02f, -0.5f));
+    world.system.BearBikePos =
+        bike.AddChild("BearBikePos", At(MotorbikeArt::seat * bikeScale + Vec3(0, 0.1f, -0.5f), 180));
     return bike;
 }
 

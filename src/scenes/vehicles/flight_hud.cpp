@@ -16,13 +16,13 @@ namespace {
 constexpr Color clear{1, 1, 1, 0};
 
 /// The stick lies where the walker's does; the finger that lands anywhere on it brings the knob along.
-void AddFlightStick(World& world, const Screen& ui, GameCanvas& canvas) {
+void AddFlightStick(World& world, const Screen& ui, GameCanvas& canvas, IconArt icon) {
     Image& zone = ui.AddImage("joystick", nullptr, Slot::Stick, clear);
     zone.blocksTouches = true;
     const Screen area = ui.Inside(zone.GetObject());
     Image& base = area.AddImage("JoystickBase", Skin::StickBase(world.assets), Slot::Middle(0, 0, 330));
     Image& knob = area.AddImage("Stick", Skin::RoundButton(world.assets, Palette::sky), Slot::Middle(0, 0, 170));
-    area.Inside(knob.GetObject()).AddIcon("Icon", Icon::Plane, Slot::Middle(0, 4, 100));
+    area.Inside(knob.GetObject()).AddIcon("Icon", icon, Slot::Middle(0, 4, 100));
     SimpleJoystick& stick = zone.GetObject().Add<SimpleJoystick>();
     stick.JoystickBase = base;
     stick.Stick = knob;
@@ -74,14 +74,14 @@ void AddWeapons(const Screen& ui, GameCanvas& canvas) {
 }
 
 /// The attitude read-out: a bar that banks with the wings and a mark that rides up and down with the nose.
-void AddCockpit(World& world, const Screen& ui, GameCanvas& canvas, Object& plane) {
+void AddCockpit(World& world, const Screen& ui, GameCanvas& canvas, IconArt icon, Object& plane) {
     // Above the middle of the screen, where it hides neither the plane nor what lies ahead.
     const Screen cockpit = ui.AddCard("CockpitUI", Slot::Middle(0, 200, 250, 190), Palette::sky);
     const Screen dial = cockpit.AddGroup("Dial", Slot::Middle(0, 12, 180, 160));
     Image& horizon =
         dial.AddImage("Horisontal", Skin::Filling(world.assets, Palette::lime), Slot::Middle(0, 0, 180, 20));
     Image& pitch = dial.AddImage("Vertical", Skin::RoundButton(world.assets, Palette::orange), Slot::Middle(0, 0, 46));
-    dial.AddIcon("Wings", Icon::Plane, Slot::Middle(0, 0, 70));
+    dial.AddIcon("Wings", icon, Slot::Middle(0, 0, 70));
     GyroscopeViewController& gyro = cockpit.GetObject().Add<GyroscopeViewController>();
     gyro.TargetPlayer = plane;
     gyro.Horisontal = horizon.GetObject();
@@ -94,7 +94,7 @@ void AddCockpit(World& world, const Screen& ui, GameCanvas& canvas, Object& plan
 }
 
 /// A round screen with the plane in the middle, pointing the way it flies, and a dot for each thing near.
-void AddRadar(World& world, const Screen& ui, GameCanvas& canvas, RadarSystem& radar) {
+void AddRadar(World& world, const Screen& ui, GameCanvas& canvas, IconArt icon, RadarSystem& radar) {
     const Screen panel = ui.AddGroup("RadarUI", Placement::At(Anchor::topLeft, {190, -190}, {300, 300}));
     panel.AddImage("Rim", Skin::RoundButton(world.assets, Palette::teal), Slot::Middle(0, 0, 300));
     panel.AddImage("Screen", Skin::RoundButton(world.assets, Lerp(Palette::mint, Palette::white, 0.3f)),
@@ -108,7 +108,7 @@ void AddRadar(World& world, const Screen& ui, GameCanvas& canvas, RadarSystem& r
     Object& blips = panel.AddGroup("Root", Slot::Middle(0, 0, 100)).GetObject();
     blips.SetLocalScale(Vec3(2.5f));
     radar.Root = blips;
-    radar.PlayerView = panel.AddIcon("PlayerView", Icon::Plane, Slot::Middle(0, 0, 64)).GetObject();
+    radar.PlayerView = panel.AddIcon("PlayerView", icon, Slot::Middle(0, 0, 64)).GetObject();
 
     const auto dot = [&world](Color color) { return Skin::RoundButton(world.assets, color); };
     radar.RadarTypeInfo = {{RadarTargetType::Rock, dot(Palette::stone)},
@@ -125,18 +125,18 @@ void AddRadar(World& world, const Screen& ui, GameCanvas& canvas, RadarSystem& r
 
 }  // namespace
 
-GameCanvas& AddFlightHud(World& world, const std::string& name, Object& plane, RadarSystem& radar) {
+GameCanvas& AddFlightHud(World& world, const std::string& name, IconArt icon, Object& plane, RadarSystem& radar) {
     const Screen hud = AddVehicleHud(world, "FlightHud" + name);
     GameCanvas& canvas = hud.GetObject().Add<GameCanvas>();
     const Screen ui = hud.AddGroup("GameUI");
     canvas.GameUI = ui;
 
-    AddFlightStick(world, ui, canvas);
+    AddFlightStick(world, ui, canvas, icon);
     AddThrottle(ui, canvas);
     AddFuel(ui, canvas);
     AddWeapons(ui, canvas);
-    AddCockpit(world, ui, canvas, plane);
-    AddRadar(world, ui, canvas, radar);
+    AddCockpit(world, ui, canvas, icon, plane);
+    AddRadar(world, ui, canvas, icon, radar);
 
     Button& camera = ui.AddButton("button_CameraChange", Icon::Camera, Slot::TopRight2, Palette::blue)
                          .OnClick(canvas, &GameCanvas::Click_Button_CameraSwitch);

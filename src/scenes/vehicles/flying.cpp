@@ -388,7 +388,7 @@ FlyingRig AddRig(World& world, const RigPlan& plan, int index, Object& cheer) {
     radar.RadarDistance = 320;
     eye.Add<RadarFeeder>();
 
-    GameCanvas& hud = AddFlightHud(world, plan.name, body, radar);
+    GameCanvas& hud = AddFlightHud(world, plan.name, plan.icon, body, radar);
     rig.Add<ShowsWith>().other = hud.GetObject();
     manager.EventToInvokeWhenAllEnemiesDestroyed.Add([&cheer] {
         cheer.GetScene().GetEngine().Log().Info("The range is clear");
@@ -413,14 +413,17 @@ void LandSafely(Object& doll) {
     doll.SetPosition(ground && ground->point.y < highestGround ? ground->point : airfieldGate);
 }
 
+Button& AddFlyOffer(World& world, IconArt icon) {
+    return AddRideOffer(world, "GetFly", icon, "Fly!").OnClick(world.system, &Systemmanager::GetFly);
+}
+
 void AddFlyingVehicles(World& world) {
     // Shots start inside whoever fires them.
     PhysicsWorld& physics = world.scene.GetEngine().Physics();
     physics.SetLayersMeet(Layer::Projectile, Layer::Vehicle, false);
     physics.SetLayersMeet(Layer::Projectile, Layer::Projectile, false);
     physics.SetLayersMeet(Layer::Enemy, Layer::Enemy, false);
-    Button& offer = AddRideOffer(world, "GetFly", Icon::Plane, "Fly!");
-    offer.OnClick(world.system, &Systemmanager::GetFly);
+    const Button& offer = AddFlyOffer(world, Icon::Plane);
 
     const Screen cheers(world.scene, "RangeCleared", {}, 4);
     cheers.GetObject().SetActive(false).Add<PopIn>();
@@ -439,6 +442,6 @@ void AddFlyingVehicles(World& world) {
         world.system.dummyFly.push_back(parked);
         world.system.realFly.push_back(AddPlane(world, kind, i, cheers.GetObject()));
     }
-    AddFlyingRides(world, static_cast<int>(std::ssize(planes)), offer.GetObject(), cheers.GetObject());
-    AddJetPod(world, offer.GetObject());
+    AddFlyingRides(world, static_cast<int>(std::ssize(planes)), cheers.GetObject());
+    AddJetPod(world);
 }

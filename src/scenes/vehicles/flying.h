@@ -1,5 +1,6 @@
 #pragma once
 
+#include "art/icons/icons.h"
 #include "scenes/world/world.h"
 
 class Scenery;
@@ -15,9 +16,10 @@ class RadarSystem;
 /// The airfield's planes, each to be taken, flown and left; the doll always comes down safely.
 void AddFlyingVehicles(World& world);
 
-/// The jet pack on its stand at the airfield, which `offer` takes.
-void AddJetPod(World& world, Ref<Object> offer);
+/// The jet pack on its stand at the airfield.
+void AddJetPod(World& world);
 
 /// The flight HUD of one plane, which starts off. `plane` is what the attitude read-out follows; the radar gets its
-/// panel.
-Aerovant::GameCanvas& AddFlightHud(World& world, const std::string& name, Object& plane, Aerovant::RadarSystem& radar);
+/// panel. `icon` shows what is flown, on the stick, the attitude read-out and the radar.
+Aerovant::GameCanvas& AddFlightHud(World& world, const std::string& name, IconArt icon, Object& plane,
+                                   Aerovant::RadarSystem& radar);

@@ -28,6 +28,7 @@ struct RideKind {
     std::optional<Sound> start;
     std::optional<VehicleType> skins;
     DummyType rider;
+    IconArt icon;
 };
 
 // Top speed, health, no guns, fuel. The types give the balloon and the teacup no start-up sound and no smoke, the
@@ -47,7 +48,8 @@ const RideKind rides[] = {
      Sound::Burner,
      {},
      VehicleType::AirBalloon,
-     DummyType::Airplane},
+     DummyType::Airplane,
+     Icon::Balloon},
     {"Drone",
      RideLook::Drone,
      {PlaneType::PaperPlane, 44, 50, 0, 0, 0, 0, 250, true},
@@ -61,7 +63,8 @@ const RideKind rides[] = {
      Sound::DroneBuzz,
      {},
      VehicleType::Drone,
-     DummyType::Airplane},
+     DummyType::Airplane,
+     Icon::Drone},
     {"Helicopter",
      RideLook::Helicopter,
      {PlaneType::Plane_Old_1920s, 40, 120, 0, 0, 0, 0, 400, true},
@@ -75,7 +78,8 @@ const RideKind rides[] = {
      Sound::Rotor,
      Sound::MotorbikeEngine,
      VehicleType::Helicopter,
-     DummyType::Airplane},
+     DummyType::Airplane,
+     Icon::Helicopter},
     {"Flycar",
      RideLook::FlyingCar,
      {PlaneType::ModernJetAircraft, 60, 100, 0, 0, 0, 0, 500, true},
@@ -89,7 +93,8 @@ const RideKind rides[] = {
      Sound::CarEngine,
      Sound::Boost,
      VehicleType::Flycar,
-     DummyType::Airplane},
+     DummyType::Airplane,
+     Icon::FlyingCar},
     {"Teacup",
      RideLook::Teacup,
      {PlaneType::AirPlane, 30, 80, 0, 0, 0, 0, 300, true},
@@ -103,7 +108,8 @@ const RideKind rides[] = {
      Sound::Whirl,
      {},
      {},
-     DummyType::Tornado},
+     DummyType::Tornado,
+     Icon::Teacup},
 };
 
 /// In a row along the west side of the runway, facing across it.
@@ -146,7 +152,8 @@ RigPlan PlanOf(const RideKind& kind, const RideArt& art) {
             .size = art.size,
             .standingShare = {0.8f, 1, 0.8f},
             .wheelHeight = art.wheelHeight,
-            .eye = art.eye};
+            .eye = art.eye,
+            .icon = kind.icon};
 }
 
 struct RideModel {
@@ -250,12 +257,14 @@ Object& AddRide(World& world, const RideKind& kind, int index, Object& cheer) {
 
 }  // namespace
 
-void AddFlyingRides(World& world, int firstIndex, Ref<Object> offer, Object& cheer) {
+void AddFlyingRides(World& world, int firstIndex, Object& cheer) {
     for (int i = 0; i < std::ssize(rides); ++i) {
         const RideKind& kind = rides[i];
         const RideArt& art = RideArtOf(world.assets, kind.look);
         const Vec3 place{parkedX, art.wheelHeight, firstParkedZ + parkedSpacing * static_cast<float>(i)};
-        Object& parked = AddParking(world, PlanOf(kind, art), At(place, parkedHeading), firstIndex + i, offer);
+        const Button& offer = AddFlyOffer(world, kind.icon);
+        Object& parked =
+            AddParking(world, PlanOf(kind, art), At(place, parkedHeading), firstIndex + i, offer.GetObject());
         AddRideModel(world, parked, kind, art, false);
         MeshRenderer& pad = AddMesh(world.town, "RidePad", RidePadMesh(world.assets), At(Flat(place)));
         pad.castsShadow = false;

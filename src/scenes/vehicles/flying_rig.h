@@ -1,6 +1,7 @@
 #pragma once
 
 #include "aircraft/flight/plane_configuration.h"
+#include "art/icons/icons.h"
 #include "gameplay/rides/dummy_player_setting.h"
 #include "scenes/world/world.h"
 
@@ -31,6 +32,7 @@ struct RigPlan {
     Vec3 standingShare{0.3f, 1, 1};  // of that box, what the parked vehicle blocks: a plane only by its body
     float wheelHeight = 1;           // from its lowest point to its middle
     Vec3 eye{0, 1, 0};               // the cockpit view
+    IconArt icon = Icon::Plane;      // what its flight HUD shows it as
 };
 
 /// The parts of a flying vehicle that its builder still fills in: the model under `body`, its sounds and its guns.
@@ -45,7 +47,7 @@ struct FlyingRig {
 /// The common rig of every flying vehicle: flight, fuel, HUD, cameras and radar, and the way back after a crash.
 FlyingRig AddRig(World& world, const RigPlan& plan, int index, Object& cheer);
 
-/// The vehicle as it stands at the airfield, with its zone and the shared offer; its model goes under it.
+/// The vehicle as it stands at the airfield, with its zone and the offer to take it; its model goes under it.
 Object& AddParking(World& world, const RigPlan& plan, const Transform& place, int index, Ref<Object> offer);
 
 /// The doll as she rides, at `seat` on `parent`.
@@ -54,5 +56,8 @@ P_DummyPlayerSetting& SeatRider(Object& parent, Vec3 seat, DummyType ride);
 /// A mesh on a child of its own, seen from a fair way off.
 MeshRenderer& AddMesh(Object& parent, const std::string& name, const MeshPtr& mesh, const Transform& pose = {});
 
+/// The offer that takes whichever flying vehicle the doll stands by, showing what she would fly.
+Button& AddFlyOffer(World& world, IconArt icon);
+
 /// The balloon, the drone, the helicopter, the flying car and the spinning teacup, numbered on from `firstIndex`.
-void AddFlyingRides(World& world, int firstIndex, Ref<Object> offer, Object& cheer);
+void AddFlyingRides(World& world, int firstIndex, Object& cheer);

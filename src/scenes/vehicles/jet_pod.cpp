@@ -12,6 +12,7 @@
 #include "platform/physics/rigid_body.h"
 #include "scenes/vehicles/boarding.h"
 #include "scenes/vehicles/flying.h"
+#include "scenes/vehicles/flying_rig.h"
 #include "scenes/wiring/wiring.h"
 
 namespace {
@@ -130,7 +131,7 @@ Screen AddControls(World& world, Object& flier) {
 
 }  // namespace
 
-void AddJetPod(World& world, Ref<Object> offer) {
+void AddJetPod(World& world) {
     Systemmanager& system = world.system;
     const int index = static_cast<int>(system.realFly.size());
 
@@ -141,7 +142,7 @@ void AddJetPod(World& world, Ref<Object> offer) {
     dummy.Add<Collider>(Shape::Box({0.6f, 1.1f, 0.3f}), Vec3(0, 0.55f, -0.45f));
     FlyThingTrigger& trigger = AddEntryZone(dummy, 2.2f, {0, 1, 0.6f}).Add<FlyThingTrigger>();
     trigger.flyIndex = index;
-    trigger.entryButtonUI = offer;
+    trigger.entryButtonUI = AddFlyOffer(world, Icon::JetPack).GetObject();
 
     // The flier comes second, for the way out; the camera after her, so that it follows where she is this frame.
     Object& rig = world.scene.Add("JetPod").SetActive(false);

@@ -78,7 +78,7 @@ double BikeControl::SinceLoad() const { return Time().SinceLoad(); }
 void BikeControl::OnFrame() {
     LeanAndSteer();
     HoldUpright();
-    speed = glm::length(myRigidbody->Velocity()) * 2.7f;
+    speed = glm::length(myRigidbody->Velocity() + carriedVelocity) * 2.7f;
     myRigidbody->frozenRotation = {false, false, !crash};
     myRigidbody->SetCentreOfMass(crash ? Vec3(0) : bikeSetting.shiftCentre);
     ReadInput();
@@ -139,6 +139,8 @@ void BikeControl::ShowBrakeLight() {
 void BikeControl::RunGearbox() {
     if (currentGear == 1 && accel < 0) {
         if (speed < 1) ShiftDown();
+    } else if (currentGear == 0 && accel >= 0 && glm::dot(carriedVelocity, GetObject().Forward()) > 0) {
+        ShiftUp();  // carried forward, it rides in first gear rather than in reverse
     } else if (currentGear == 0 && accel > 0) {
         if (speed < 5) ShiftUp();
     } else if (motorRPM > bikeSetting.shiftUpRPM && accel > 0 && speed > 10 && !brake) {

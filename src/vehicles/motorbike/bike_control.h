@@ -87,7 +87,10 @@ public:
     bool activeControl = false;
     float steer = 0;
     bool brake = false, shift = false, crash = false, grounded = true;
-    float speed = 0;  // velocity × 2.7, as the display shows it
+    float speed = 0;  // velocity, carried included, × 2.7, as the display shows it
+    /// Metres a second by which something moves the bike by its transform, which its body's velocity doesn't show;
+    /// the course pushes its bike along so. The speed, the wheels' turning and the gearbox take it in.
+    Vec3 carriedVelocity{0};
     int currentGear = 0;
     bool NeutralGear = true;
     float motorRPM = 0;
@@ -129,6 +132,7 @@ private:
     void SenseGround(WheelComponent& w, int index);
     void SprayUnder(WheelComponent& w, int index, const WheelHit& hit);
     void DriveWheels(float driveTorque);
+    float CarriedRpm(const WheelCollider& collider) const;
     void BlendEngineSounds();
 
     Ref<RigidBody> myRigidbody;

@@ -19,7 +19,7 @@ void BikeControl::OnStep() {
         if (w.drive) {
             sampled += NeutralGear                 ? 2 * bikeSetting.idleRPM * accel
                        : brake && currentGear <= 1 ? accel * bikeSetting.idleRPM
-                                                   : collider.Rpm();
+                                                   : collider.Rpm() + CarriedRpm(collider);
             ++samples;
         }
         // A fallen bike lies on its wheels' own shapes.
@@ -168,6 +168,11 @@ void BikeControl::DriveWheels(float driveTorque) {
         collider.steerAngle =
             steer * w.maxSteer / std::clamp(speed / bikeSetting.maxSteerAngle, 1.0f, bikeSetting.maxSteerAngle);
     }
+}
+
+float BikeControl::CarriedRpm(const WheelCollider& collider) const {
+    const float along = glm::dot(carriedVelocity, GetObject().Forward());
+    return along / (2 * pi * collider.radius) * 60;
 }
 
 void BikeControl::BlendEngineSounds() {
