@@ -20,14 +20,23 @@ openers=(
     "start PlombixGamePlay"
     "start MainMenu"
     "start GamePlay"
-    $'start PlombixGamePlay\ngo dummyCar_0 2.5\ntap EnterCar'
-    $'start PlombixGamePlay\ngo Motorbike_1 1.8\ntap EnterBike'
-    $'start PlombixGamePlay\ngo Bicycle 1.5\ntap EnterBicycle'
-    $'start PlombixGamePlay\ngo Plane_1940sParked/EntryZone 1.5\ntap GetFly'
-    $'start PlombixGamePlay\ngo JetPodParked/EntryZone 1.5\ntap GetFly'
-    $'start PlombixGamePlay\ngo SwingGameEnter_0Zone 0.5\ntap SwingGameEnter_0'
-    $'start PlombixGamePlay\ngo BikeGameStartZone 0.5\ntap BikeGameStart'
 )
+for level in 0 1 2 3; do openers+=($'start MainMenu\ntap PlayLevel_'"$level"$'\nwait 4'); done
+for vehicle in "dummyCar_0 2.5\ntap EnterCar" "dummyCar_1 2.5\ntap EnterCar" "Motorbike_0 1.8\ntap EnterBike" \
+    "Motorbike_1 1.8\ntap EnterBike" "Bicycle 1.5\ntap EnterBicycle"; do
+    openers+=("$(printf "start PlombixGamePlay\ngo $vehicle")")
+done
+for flyer in AirPlane ModernJetAircraft PaperPlane Plane_1940s Plane_Old_1920s AirBalloon Drone Flycar Helicopter \
+    Teacup JetPod; do
+    openers+=($'start PlombixGamePlay\ngo '"${flyer}Parked/EntryZone"$' 1.5\ntap GetFly')
+done
+for activity in SwingGameEnter_0 SwingGameEnter_1 SwingGameEnter_2 SlideEnter JumpEnter DrinkingEnter IceCreamEnter \
+    BikeGameStart; do
+    openers+=($'start PlombixGamePlay\ngo '"${activity}Zone"$' 0.5\ntap '"$activity")
+done
+openers+=($'start PlombixGamePlay\ngo DrumTrigger 0.5\ntap EnterDrum')
+openers+=($'start PlombixGamePlay\ngo StallZone\ntap StartGame')
+openers+=($'start PlombixGamePlay\ngo ChainFood\ntap pickupButton\ngo Baby')
 
 runs=()
 for seed in $(seq "${FIRST_SEED:-1}" $((${FIRST_SEED:-1} + seeds - 1))); do
