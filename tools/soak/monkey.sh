@@ -36,7 +36,7 @@ for activity in SwingGameEnter_0 SwingGameEnter_1 SwingGameEnter_2 SlideEnter Ju
 done
 openers+=($'start PlombixGamePlay\ngo DrumTrigger 0.5\ntap EnterDrum')
 openers+=($'start PlombixGamePlay\ngo StallZone\ntap StartGame')
-openers+=($'start PlombixGamePlay\ngo ChainFood\ntap pickupButton\ngo Baby')
+openers+=($'start PlombixGamePlay\ngo ChainFood\naim ChainFood\nwait 0.2\ntap pickupButton\ngo Baby')
 
 runs=()
 for seed in $(seq "${FIRST_SEED:-1}" $((${FIRST_SEED:-1} + seeds - 1))); do
