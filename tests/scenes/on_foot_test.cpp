@@ -398,6 +398,37 @@ TEST_F(OnFoot, AStoredTaskNumberOutsideTheListIsTheFirstOrTheEnd) {
     EXPECT_EQ(MissionHandler::ins->missionText->text, "All Tasks Completed!");
 }
 
+TEST_F(OnFoot, ATwoStepTaskCountsOnlyItsStepsInTheirOrder) {
+    struct Case {
+        int taskId;
+        std::vector<std::string_view> steps;  // "other" reports the step about something else
+        bool done;
+    };
+    for (const Case& told :
+         {Case{Task::FeedBaby, {"feed"}, false}, Case{Task::FeedBaby, {"pickup", "pickup"}, false},
+          Case{Task::FeedBaby, {"other", "feed"}, false}, Case{Task::FeedBaby, {"feed", "pickup", "feed"}, true},
+          Case{Task::PutBabyToBed, {"sleep", "pickup"}, false},
+          Case{Task::PutBabyToBed, {"sleep", "pickup", "sleep"}, true},
+          Case{Task::PutBabyToBed, {"pickup", "feed", "other"}, false}}) {
+        StartAtTask(told.taskId);
+        MissionHandler& missions = *MissionHandler::ins;
+        const int task = missions.currentMissionIndex;
+        Object& target = *missions.missions[task].MissionObject.at(0);
+        std::string story;
+        for (const std::string_view step : told.steps) {
+            story += fmt::format("{} ", step);
+            Object& about = step == "other" ? Named("Vase") : target;
+            const std::string_view action = step == "other" ? "pickup" : step;
+            if (told.taskId == Task::FeedBaby)
+                missions.CheeseMissionCheck(about, action);
+            else
+                missions.BabyPickupSleepCheck(about, action);
+        }
+        EXPECT_EQ(missions.currentMissionIndex, told.done ? task + 1 : task) << told.taskId << " after " << story;
+        RunFor(2.1f);
+    }
+}
+
 TEST_F(OnFoot, BeingCaughtJustAfterATaskLeavesItsPanelUncovered) {
     StartAtTask(Task::HitDoctor);
     Stand(Named("Doctor").Position() + Axis::right * 1.5f, -90);
