@@ -260,6 +260,8 @@ TEST_F(Funfair, OutfitsAndWeatherChangeAtOnceAndIgnoreWhatIsNotThere) {
 
 TEST_F(Funfair, AnObstacleEndsTheRunAndNothingAfterItCounts) {
     StartRun();
+    RunFor(2);
+    EXPECT_FALSE(World().HitImage->IsOn()) << "the first bar comes a good two seconds after Go";
     ASSERT_TRUE(RunUntil([] { return World().HitImage->IsOn(); }, 10));
     const int paid = Balance();
     EXPECT_FALSE(World().BikeUI->IsOn());

@@ -42,10 +42,10 @@ void BuildTaskMenuScene(Scene& scene) {
                     Type::Headline(96));
     const std::vector<TaskLevel>& levels = TaskLevels();
     for (std::size_t i = 0; i < levels.size(); ++i) {
-        // Two by two on the right, beside the doll and the baby.
-        const float x = 260 + 400.0f * (i % 2), y = i < 2 ? 95 : -285;
+        // Two by two on the right, beside the doll and the baby, and clear of a banner along the bottom.
+        const float x = 260 + 400.0f * (i % 2), y = i < 2 ? 150 : -210;
         screen
-            .AddChoice(fmt::format("PlayLevel_{}", i), levels[i].icon, levels[i].name, Middle(x, y, 370, 350),
+            .AddChoice(fmt::format("PlayLevel_{}", i), levels[i].icon, levels[i].name, Middle(x, y, 370, 340),
                        levels[i].color)
             .OnClick([&loading, i] { PlayLevel(loading, static_cast<int>(i)); });
     }

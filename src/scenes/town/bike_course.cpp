@@ -25,9 +25,11 @@ using Slot::Middle;
 namespace {
 
 // The lane runs west along z = 84, from the start by the lane from town to the finish, and on into the run-out.
-constexpr float lane = 84, start = 25, finish = -84, runOutEnd = -108;
-constexpr float coins[] = {14, -8, -14, -36, -60, -66};  // the first six things on the course, shown every run
-constexpr float hurdles[] = {2, -24, -50, -76};          // far enough apart for the jump button to be ready again
+constexpr float lane = 84, start = 25, finish = -94, runOutEnd = -108;
+constexpr float coins[] = {4, -18, -24, -46, -70, -76};  // the first six things on the course, shown every run
+// Far enough apart for the jump button to be ready again, and the first far enough on for a new rider to see it
+// coming after Go.
+constexpr float hurdles[] = {-8, -34, -60, -86};
 constexpr float bikeScale = 1.25f;  // the motorbike at the size of the doll as the course seats her
 
 Vec3 OnLane(float x, float height = 0) { return {x, height, lane}; }

@@ -1,6 +1,8 @@
 #include "gameplay/world/sound_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_rect.h"
+#include "platform/ui/ui_system.h"
 #include "playtest/commands/commands.h"
 
 namespace {
@@ -106,10 +108,28 @@ Check IsAnimating(Words& words) {
     };
 }
 
+/// Nothing lies over any part of the control: a finger anywhere on it, not only at its middle, reaches it.
+Check IsClear(Words& words) {
+    return [name = words.Word()](Session& session) {
+        const Object& control = session.Find(name);
+        const Ref<UiRect> rect = control.Get<UiRect>();
+        if (!rect || !control.IsActive()) return Finding{false, "it is not a control on screen"};
+        const UiSystem& ui = session.GetEngine().GetUi();
+        for (const float x : {0.1f, 0.5f, 0.9f})
+            for (const float y : {0.1f, 0.5f, 0.9f}) {
+                const Ref<Object> touched = ui.ObjectAt(ui.ScreenPoint(control, rect->Rectangle().PointAt({x, y})));
+                if (!touched || !touched->IsInside(control))
+                    return Finding{false, touched ? fmt::format("\"{}\" lies over it", touched->Path())
+                                                  : std::string("a finger there touches nothing")};
+            }
+        return Finding{true, "nothing lies over it"};
+    };
+}
+
 const std::map<std::string, Check (*)(Words&)> checks = {
-    {"music", MusicIs},         {"playing", IsPlaying}, {"scene", SceneIs},        {"on", IsSwitched<true>},
-    {"off", IsSwitched<false>}, {"text", TextIs},       {"store", StoreHolds},     {"log", WasLogged},
-    {"event", EventSent},       {"near", IsNear},       {"animating", IsAnimating}};
+    {"music", MusicIs},         {"playing", IsPlaying}, {"scene", SceneIs},         {"on", IsSwitched<true>},
+    {"off", IsSwitched<false>}, {"text", TextIs},       {"store", StoreHolds},      {"log", WasLogged},
+    {"event", EventSent},       {"near", IsNear},       {"animating", IsAnimating}, {"clear", IsClear}};
 
 }  // namespace
 
