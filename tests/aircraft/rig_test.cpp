@@ -390,4 +390,44 @@ TEST_F(RigTest, TheStickSteersFromWhereTheFingerLands) {
     EXPECT_EQ(rig->stick->VerticalValue, 0);
 }
 
+TEST_F(RigTest, TheStickKeepsToItsRangeAndItsAxes) {
+    struct Case {
+        bool moveBase;
+        ControlMovementDirection axes;
+        Vec2 drag, output, knob, base;
+    };
+    const Case cases[] = {
+        {true, ControlMovementDirection::Both, {100, 0}, {1, 0}, {100, 0}, {50, 0}},
+        {false, ControlMovementDirection::Both, {100, 0}, {1, 0}, {50, 0}, {0, 0}},
+        {true, ControlMovementDirection::Horizontal, {30, 40}, {0.6f, 0}, {30, 0}, {0, 0}},
+        {true, ControlMovementDirection::Vertical, {30, 40}, {0, -0.8f}, {0, 40}, {0, 0}},
+    };
+    Rig* rig = nullptr;
+    Build([&] { rig = &AddRig(PlaneType::Plane_1940s, {fighter}); });
+    RunFrames(2);
+    UiSystem& ui = engine.GetUi();
+    Object& zone = *rig->canvas->joystick;
+    const auto finger = [&](Kind kind, Vec2 offset) { engine.Input().Feed({kind, 0, ui.ScreenPoint(zone, offset)}); };
+    const Ref<UiRect> knob = rig->stick->Stick->Get<UiRect>(), base = rig->stick->JoystickBase->Get<UiRect>();
+    const Vec2 knobAtRest = knob->AnchoredPosition(), baseAtRest = base->AnchoredPosition();
+    for (const Case& c : cases) {
+        rig->stick->MoveBase = c.moveBase;
+        rig->stick->JoystickMoveAxis = c.axes;
+        finger(Kind::FingerDown, {0, 0});
+        RunFrames();
+        const Vec2 knobDown = knob->AnchoredPosition(), baseDown = base->AnchoredPosition();
+        finger(Kind::FingerMove, c.drag);
+        RunFrames();
+        EXPECT_NEAR(rig->stick->HorizontalValue, c.output.x, 0.02f);
+        EXPECT_NEAR(rig->stick->VerticalValue, c.output.y, 0.02f);
+        EXPECT_NEAR(glm::distance(knob->AnchoredPosition() - knobDown, c.knob), 0, 1) << c.drag.x;
+        EXPECT_NEAR(glm::distance(base->AnchoredPosition() - baseDown, c.base), 0, 1) << c.drag.x;
+        finger(Kind::FingerUp, c.drag);
+        RunFrames();
+        EXPECT_EQ(rig->stick->HorizontalValue, 0);
+        EXPECT_EQ(knob->AnchoredPosition(), knobAtRest);
+        EXPECT_EQ(base->AnchoredPosition(), baseAtRest);
+    }
+}
+
 }  // namespace
