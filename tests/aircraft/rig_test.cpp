@@ -7,6 +7,7 @@
 #include "aircraft/flight/airplane_system_manager.h"
 #include "aircraft/flight/gasoline.h"
 #include "aircraft/hud/game_canvas.h"
+#include "aircraft/hud/gyroscope_view_controller.h"
 #include "aircraft/hud/radar_system.h"
 #include "aircraft/hud/simple_joystick.h"
 #include "platform/graphics/camera.h"
@@ -427,6 +428,42 @@ TEST_F(RigTest, TheStickKeepsToItsRangeAndItsAxes) {
         EXPECT_EQ(rig->stick->HorizontalValue, 0);
         EXPECT_EQ(knob->AnchoredPosition(), knobAtRest);
         EXPECT_EQ(base->AnchoredPosition(), baseAtRest);
+    }
+}
+
+TEST_F(RigTest, TheAttitudeReadOutShowsPitchAndBankInWholeDegrees) {
+    struct Case {
+        Vec3 angles;  // of the plane
+        const char *pitch, *bank;
+        float markHeight;
+    };
+    const Case cases[] = {
+        {{0, 40, 0}, "0*", "0*", 0},
+        {{-30, 0, 0}, "-30*", "0*", -45},
+        {{12.5f, 0, 0}, "12*", "0*", 18.75f},
+        {{0, 0, 20}, "0*", "-20*", 0},
+    };
+    Ref<Object> plane;
+    Ref<GyroscopeViewController> gauge;
+    Build([&] {
+        plane = scene.Add("Plane");
+        Object& panel = scene.Add("Gyroscope");
+        gauge = panel.Add<GyroscopeViewController>();
+        gauge->TargetPlayer = plane;
+        gauge->VerticalAngle = panel.AddChild("VerticalAngle").Add<Text>();
+        gauge->HorisontalAngle = panel.AddChild("HorisontalAngle").Add<Text>();
+        gauge->Vertical = panel.AddChild("Vertical", {9, 9, 9});
+        gauge->Horisontal = panel.AddChild("Horisontal", {3, 7, 2});
+    });
+    for (const Case& c : cases) {
+        plane->SetRotation(Euler(c.angles));
+        RunFrames();
+        EXPECT_EQ(gauge->VerticalAngle->text, c.pitch);
+        EXPECT_EQ(gauge->HorisontalAngle->text, c.bank);
+        const Vec3 mark = gauge->Vertical->LocalPosition();
+        EXPECT_NEAR(mark.x, 3, 1e-4f);
+        EXPECT_NEAR(mark.y, c.markHeight, 1e-3f);
+        EXPECT_NEAR(mark.z, 2, 1e-4f);
     }
 }
 
