@@ -467,4 +467,50 @@ TEST_F(RigTest, TheAttitudeReadOutShowsPitchAndBankInWholeDegrees) {
     }
 }
 
+TEST_F(RigTest, TheEngineLevelDecidesWhetherThePlaneTurnsAndBurns) {
+    Rig* rig = nullptr;
+    Build([&] { rig = &AddRig(PlaneType::Plane_1940s, {fighter}); });
+    RunFrames(2);
+    AirplaneController& plane = *rig->plane;
+    Gasoline& tank = *rig->tank;
+
+    plane.EngineLevel(5);
+    plane.Speed = 0;
+    RunFrames(1, 0.02f);
+    EXPECT_NEAR(plane.Speed, 0.1f, 1e-4f);
+    plane.Speed = 5;
+
+    rig->stick->HorizontalValue = 1;
+    plane.EngineLevel(4);
+    const float heading = rig->body->Angles().y;
+    RunFrames(10);
+    EXPECT_NEAR(rig->body->Angles().y, heading, 1e-3f);  // below 5 it only goes straight
+    plane.EngineLevel(5);
+    RunFrames(10);
+    EXPECT_GT(std::abs(DeltaAngle(heading, rig->body->Angles().y)), 5);
+    rig->stick->HorizontalValue = 0;
+
+    struct Burn {
+        int level;
+        float speed, burnt;  // in one step of 0.02 s
+    };
+    for (const Burn& burn : {Burn{50, 50, 0.05f}, Burn{20, 9, 0}, Burn{20, 10.5f, 0.0105f}, Burn{7, 4, 0}}) {
+        plane.EngineLevel(burn.level);
+        plane.Speed = burn.speed;
+        const float before = tank.CurrentFuel;
+        RunFrames(1, 0.02f);
+        EXPECT_NEAR(before - tank.CurrentFuel, burn.burnt, 2e-3f) << burn.level << " " << burn.speed;
+    }
+
+    plane.Health = 5;
+    plane.GetDamage(25);
+    EXPECT_EQ(plane.Health, -20);
+    EXPECT_EQ(tank.CurrentFuel, 0);
+    EXPECT_FALSE(rig->canvas->GasolineUI->IsActive());
+    RunFrames(1, 0.02f);
+    EXPECT_TRUE(plane.Rigidbody->useGravity);
+    EXPECT_EQ(rig->canvas->Text_CurrentFuel->text, "0");
+    EXPECT_EQ(rig->exploded, 0);
+}
+
 }  // namespace
