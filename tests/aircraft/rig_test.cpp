@@ -6,6 +6,8 @@
 #include "aircraft/flight/airplane_controller.h"
 #include "aircraft/flight/airplane_system_manager.h"
 #include "aircraft/flight/gasoline.h"
+#include "aircraft/flight/moving_parts.h"
+#include "aircraft/flight/sound_controller.h"
 #include "aircraft/hud/game_canvas.h"
 #include "aircraft/hud/gyroscope_view_controller.h"
 #include "aircraft/hud/radar_system.h"
@@ -511,6 +513,58 @@ TEST_F(RigTest, TheEngineLevelDecidesWhetherThePlaneTurnsAndBurns) {
     EXPECT_TRUE(plane.Rigidbody->useGravity);
     EXPECT_EQ(rig->canvas->Text_CurrentFuel->text, "0");
     EXPECT_EQ(rig->exploded, 0);
+}
+
+TEST_F(RigTest, TheEngineNoteAndTheMovingPartsFollowSpeedAndStick) {
+    Rig* rig = nullptr;
+    Ref<SoundController> sound;
+    Ref<PropellerScript> propeller;
+    Ref<RudderControler> surfaces;
+    Build([&] {
+        rig = &AddRig(PlaneType::Plane_1940s, {{PlaneType::Plane_1940s, 100, 140, 15, 300, 70, 10, 320, true}});
+        sound = rig->body->Add<SoundController>();
+        sound->EngineSound_source = rig->body->AddChild("Engine").Add<AudioSource>();
+        sound->EngineStarter_source = rig->body->AddChild("Starter").Add<AudioSource>();
+        propeller = rig->model->AddChild("Spinner").Add<PropellerScript>();
+        surfaces = rig->model->Add<RudderControler>();
+        surfaces->Vertical = rig->model->AddChild("Rudder");
+        surfaces->Horizontal = rig->model->AddChild("Elevator");
+        surfaces->left = rig->model->AddChild("LeftFlap");
+        surfaces->right = rig->model->AddChild("RightFlap");
+        surfaces->VerticalMaxAngle = 30;
+        surfaces->FlapsMaxAngle = 45;
+        surfaces->HorizontalMaxAngle = 20;
+    });
+    RunFrames(2);
+    AirplaneController& plane = *rig->plane;
+    const AudioSource& engine = *sound->EngineSound_source;
+
+    struct Note {
+        float speed, volume, pitch;
+    };
+    for (const Note& note : {Note{10, 0, -1}, Note{50, 0.5f, 0.5f}, Note{120, 1, 1.2f}}) {
+        plane.EngineLevel(static_cast<int>(note.speed));
+        plane.Speed = note.speed;
+        RunFrames();
+        EXPECT_NEAR(engine.volume, note.volume, 1e-4f) << note.speed;
+        if (note.pitch > 0) EXPECT_NEAR(engine.pitch, note.pitch, 1e-4f) << note.speed;
+    }
+
+    plane.EngineLevel(20);
+    plane.Speed = 20;
+    const Quat spin = propeller->GetObject().LocalRotation();
+    RunFrames(1, 0.02f);                                                                 // one physics step
+    EXPECT_NEAR(AngleBetween(spin, propeller->GetObject().LocalRotation()), 160, 0.1f);  // 200 degrees round
+
+    rig->stick->HorizontalValue = 1;
+    RunFrames();
+    const auto turned = [](const Ref<Object>& part, Vec3 angles) {
+        return AngleBetween(part->LocalRotation(), Euler(angles)) < 0.1f;
+    };
+    EXPECT_TRUE(turned(surfaces->Vertical, {0, -30, 0}));
+    EXPECT_TRUE(turned(surfaces->left, {-15, -90, 0}));
+    EXPECT_TRUE(turned(surfaces->right, {15, -90, 0}));
+    EXPECT_TRUE(turned(surfaces->Horizontal, {0, 0, 0}));
 }
 
 }  // namespace
