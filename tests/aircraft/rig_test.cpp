@@ -1,5 +1,6 @@
 #include <deque>
 
+#include "aircraft/combat/collactable_script.h"
 #include "aircraft/combat/enemy_ai.h"
 #include "aircraft/combat/gun_controller.h"
 #include "aircraft/combat/projectiles.h"
@@ -565,6 +566,52 @@ TEST_F(RigTest, TheEngineNoteAndTheMovingPartsFollowSpeedAndStick) {
     EXPECT_TRUE(turned(surfaces->left, {-15, -90, 0}));
     EXPECT_TRUE(turned(surfaces->right, {15, -90, 0}));
     EXPECT_TRUE(turned(surfaces->Horizontal, {0, 0, 0}));
+}
+
+TEST_F(RigTest, APickupServesOnlyThePlaneAndTurretsFireOnlyAtAPlaneInRange) {
+    Rig* rig = nullptr;
+    Ref<Object> forPlane, forAnyone, near, far;
+    int fired = 0;
+    Build([&] {
+        rig = &AddRig(PlaneType::Plane_1940s, {fighter});
+        const auto pickup = [&](const std::string& name, Vec3 at) -> Object& {
+            Object& box = scene.Add(name, at);
+            box.Add<Collider>(Shape::Box(Vec3(2))).SetTrigger();
+            CollactableScript& pickup = box.Add<CollactableScript>();
+            pickup.collactableType = CollactableType::AmmoMachinegun;
+            pickup.Amount = 50;
+            return box;
+        };
+        forPlane = pickup("ForPlane", {0, 0, 0});
+        forAnyone = pickup("ForAnyone", {0, 0, -40});
+        scene.Add("Wanderer", {0, 0, -40}).Add<Collider>(Shape::Sphere(1)).GetObject().Add<RigidBody>().SetKinematic();
+        for (const auto& [turret, at] : {std::pair{&near, Vec3{0, 0, 150}}, std::pair{&far, Vec3{0, 0, -201}}}) {
+            *turret = AddTurret(at);
+            EnemyAI& enemy = *(*turret)->Get<EnemyAI>();
+            enemy.Range = 200;
+            enemy.Firing_Point = (*turret)->AddChild("Firing_Point", {0, 2, 0});
+            enemy.MissileLauncher = (*turret)->AddChild("MissileLauncher", {0, 1, 0});
+            enemy.EnemyMissile = {"EnemyMissile", [&fired](Object& missile) {
+                                      Shot(true).build(missile);
+                                      missile.Get<MissileScript>()->isEnemyMissile = true;
+                                      ++fired;
+                                  }};
+        }
+    });
+    RunFrames(3);
+    EXPECT_FALSE(forPlane);
+    EXPECT_EQ(rig->gun->Ammo_Machinegun, 350);
+    EXPECT_EQ(rig->canvas->Text_Ammo_Machinegun->text, "350");
+    EXPECT_EQ(rig->canvas->Text_Ammo_Machinegun->style.color, Color::green);
+    EXPECT_TRUE(forAnyone);
+
+    rig->plane->EngineLevel(0);
+    rig->plane->Speed = 0;
+    RunFor(5.5f);
+    EXPECT_EQ(fired, 1);  // from the near one, once the first five seconds are over
+    const Quat aim = LookRotation(rig->body->Position() - near->Get<EnemyAI>()->MissileLauncher->Position());
+    EXPECT_LT(AngleBetween(near->Get<EnemyAI>()->MissileLauncher->Rotation(), aim), 1);
+    EXPECT_EQ(far->Get<EnemyAI>()->MissileLauncher->LocalRotation(), Quat(1, 0, 0, 0));
 }
 
 }  // namespace
