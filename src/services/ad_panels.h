@@ -42,7 +42,6 @@ public:
 private:
     void OnEnable() override;
     void OnAfterFrame() override;
-    void Finish();
 };
 
 /// Shows the rewarded video for the rewarded panel.

@@ -1,12 +1,16 @@
 #include <deque>
 
+#include "aircraft/combat/collactable_script.h"
 #include "aircraft/combat/enemy_ai.h"
 #include "aircraft/combat/gun_controller.h"
 #include "aircraft/combat/projectiles.h"
 #include "aircraft/flight/airplane_controller.h"
 #include "aircraft/flight/airplane_system_manager.h"
 #include "aircraft/flight/gasoline.h"
+#include "aircraft/flight/moving_parts.h"
+#include "aircraft/flight/sound_controller.h"
 #include "aircraft/hud/game_canvas.h"
+#include "aircraft/hud/gyroscope_view_controller.h"
 #include "aircraft/hud/radar_system.h"
 #include "aircraft/hud/simple_joystick.h"
 #include "platform/graphics/camera.h"
@@ -388,6 +392,226 @@ TEST_F(RigTest, TheStickSteersFromWhereTheFingerLands) {
     RunFrames();
     EXPECT_EQ(rig->stick->HorizontalValue, 0);
     EXPECT_EQ(rig->stick->VerticalValue, 0);
+}
+
+TEST_F(RigTest, TheStickKeepsToItsRangeAndItsAxes) {
+    struct Case {
+        bool moveBase;
+        ControlMovementDirection axes;
+        Vec2 drag, output, knob, base;
+    };
+    const Case cases[] = {
+        {true, ControlMovementDirection::Both, {100, 0}, {1, 0}, {100, 0}, {50, 0}},
+        {false, ControlMovementDirection::Both, {100, 0}, {1, 0}, {50, 0}, {0, 0}},
+        {true, ControlMovementDirection::Horizontal, {30, 40}, {0.6f, 0}, {30, 0}, {0, 0}},
+        {true, ControlMovementDirection::Vertical, {30, 40}, {0, -0.8f}, {0, 40}, {0, 0}},
+    };
+    Rig* rig = nullptr;
+    Build([&] { rig = &AddRig(PlaneType::Plane_1940s, {fighter}); });
+    RunFrames(2);
+    UiSystem& ui = engine.GetUi();
+    Object& zone = *rig->canvas->joystick;
+    const auto finger = [&](Kind kind, Vec2 offset) { engine.Input().Feed({kind, 0, ui.ScreenPoint(zone, offset)}); };
+    const Ref<UiRect> knob = rig->stick->Stick->Get<UiRect>(), base = rig->stick->JoystickBase->Get<UiRect>();
+    const Vec2 knobAtRest = knob->AnchoredPosition(), baseAtRest = base->AnchoredPosition();
+    for (const Case& c : cases) {
+        rig->stick->MoveBase = c.moveBase;
+        rig->stick->JoystickMoveAxis = c.axes;
+        finger(Kind::FingerDown, {0, 0});
+        RunFrames();
+        const Vec2 knobDown = knob->AnchoredPosition(), baseDown = base->AnchoredPosition();
+        finger(Kind::FingerMove, c.drag);
+        RunFrames();
+        EXPECT_NEAR(rig->stick->HorizontalValue, c.output.x, 0.02f);
+        EXPECT_NEAR(rig->stick->VerticalValue, c.output.y, 0.02f);
+        EXPECT_NEAR(glm::distance(knob->AnchoredPosition() - knobDown, c.knob), 0, 1) << c.drag.x;
+        EXPECT_NEAR(glm::distance(base->AnchoredPosition() - baseDown, c.base), 0, 1) << c.drag.x;
+        finger(Kind::FingerUp, c.drag);
+        RunFrames();
+        EXPECT_EQ(rig->stick->HorizontalValue, 0);
+        EXPECT_EQ(knob->AnchoredPosition(), knobAtRest);
+        EXPECT_EQ(base->AnchoredPosition(), baseAtRest);
+    }
+}
+
+TEST_F(RigTest, TheAttitudeReadOutShowsPitchAndBankInWholeDegrees) {
+    struct Case {
+        Vec3 angles;  // of the plane
+        const char *pitch, *bank;
+        float markHeight;
+    };
+    const Case cases[] = {
+        {{0, 40, 0}, "0*", "0*", 0},
+        {{-30, 0, 0}, "-30*", "0*", -45},
+        {{12.5f, 0, 0}, "12*", "0*", 18.75f},
+        {{0, 0, 20}, "0*", "-20*", 0},
+    };
+    Ref<Object> plane;
+    Ref<GyroscopeViewController> gauge;
+    Build([&] {
+        plane = scene.Add("Plane");
+        Object& panel = scene.Add("Gyroscope");
+        gauge = panel.Add<GyroscopeViewController>();
+        gauge->TargetPlayer = plane;
+        gauge->VerticalAngle = panel.AddChild("VerticalAngle").Add<Text>();
+        gauge->HorisontalAngle = panel.AddChild("HorisontalAngle").Add<Text>();
+        gauge->Vertical = panel.AddChild("Vertical", {9, 9, 9});
+        gauge->Horisontal = panel.AddChild("Horisontal", {3, 7, 2});
+    });
+    for (const Case& c : cases) {
+        plane->SetRotation(Euler(c.angles));
+        RunFrames();
+        EXPECT_EQ(gauge->VerticalAngle->text, c.pitch);
+        EXPECT_EQ(gauge->HorisontalAngle->text, c.bank);
+        const Vec3 mark = gauge->Vertical->LocalPosition();
+        EXPECT_NEAR(mark.x, 3, 1e-4f);
+        EXPECT_NEAR(mark.y, c.markHeight, 1e-3f);
+        EXPECT_NEAR(mark.z, 2, 1e-4f);
+    }
+}
+
+TEST_F(RigTest, TheEngineLevelDecidesWhetherThePlaneTurnsAndBurns) {
+    Rig* rig = nullptr;
+    Build([&] { rig = &AddRig(PlaneType::Plane_1940s, {fighter}); });
+    RunFrames(2);
+    AirplaneController& plane = *rig->plane;
+    Gasoline& tank = *rig->tank;
+
+    plane.EngineLevel(5);
+    plane.Speed = 0;
+    RunFrames(1, 0.02f);
+    EXPECT_NEAR(plane.Speed, 0.1f, 1e-4f);
+    plane.Speed = 5;
+
+    rig->stick->HorizontalValue = 1;
+    plane.EngineLevel(4);
+    const float heading = rig->body->Angles().y;
+    RunFrames(10);
+    EXPECT_NEAR(rig->body->Angles().y, heading, 1e-3f);  // below 5 it only goes straight
+    plane.EngineLevel(5);
+    RunFrames(10);
+    EXPECT_GT(std::abs(DeltaAngle(heading, rig->body->Angles().y)), 5);
+    rig->stick->HorizontalValue = 0;
+
+    struct Burn {
+        int level;
+        float speed, burnt;  // in one step of 0.02 s
+    };
+    for (const Burn& burn : {Burn{50, 50, 0.05f}, Burn{20, 9, 0}, Burn{20, 10.5f, 0.0105f}, Burn{7, 4, 0}}) {
+        plane.EngineLevel(burn.level);
+        plane.Speed = burn.speed;
+        const float before = tank.CurrentFuel;
+        RunFrames(1, 0.02f);
+        EXPECT_NEAR(before - tank.CurrentFuel, burn.burnt, 2e-3f) << burn.level << " " << burn.speed;
+    }
+
+    plane.Health = 5;
+    plane.GetDamage(25);
+    EXPECT_EQ(plane.Health, -20);
+    EXPECT_EQ(tank.CurrentFuel, 0);
+    EXPECT_FALSE(rig->canvas->GasolineUI->IsActive());
+    RunFrames(1, 0.02f);
+    EXPECT_TRUE(plane.Rigidbody->useGravity);
+    EXPECT_EQ(rig->canvas->Text_CurrentFuel->text, "0");
+    EXPECT_EQ(rig->exploded, 0);
+}
+
+TEST_F(RigTest, TheEngineNoteAndTheMovingPartsFollowSpeedAndStick) {
+    Rig* rig = nullptr;
+    Ref<SoundController> sound;
+    Ref<PropellerScript> propeller;
+    Ref<RudderControler> surfaces;
+    Build([&] {
+        rig = &AddRig(PlaneType::Plane_1940s, {{PlaneType::Plane_1940s, 100, 140, 15, 300, 70, 10, 320, true}});
+        sound = rig->body->Add<SoundController>();
+        sound->EngineSound_source = rig->body->AddChild("Engine").Add<AudioSource>();
+        sound->EngineStarter_source = rig->body->AddChild("Starter").Add<AudioSource>();
+        propeller = rig->model->AddChild("Spinner").Add<PropellerScript>();
+        surfaces = rig->model->Add<RudderControler>();
+        surfaces->Vertical = rig->model->AddChild("Rudder");
+        surfaces->Horizontal = rig->model->AddChild("Elevator");
+        surfaces->left = rig->model->AddChild("LeftFlap");
+        surfaces->right = rig->model->AddChild("RightFlap");
+        surfaces->VerticalMaxAngle = 30;
+        surfaces->FlapsMaxAngle = 45;
+        surfaces->HorizontalMaxAngle = 20;
+    });
+    RunFrames(2);
+    AirplaneController& plane = *rig->plane;
+    const AudioSource& engine = *sound->EngineSound_source;
+
+    struct Note {
+        float speed, volume, pitch;
+    };
+    for (const Note& note : {Note{10, 0, -1}, Note{50, 0.5f, 0.5f}, Note{120, 1, 1.2f}}) {
+        plane.EngineLevel(static_cast<int>(note.speed));
+        plane.Speed = note.speed;
+        RunFrames();
+        EXPECT_NEAR(engine.volume, note.volume, 1e-4f) << note.speed;
+        if (note.pitch > 0) EXPECT_NEAR(engine.pitch, note.pitch, 1e-4f) << note.speed;
+    }
+
+    plane.EngineLevel(20);
+    plane.Speed = 20;
+    const Quat spin = propeller->GetObject().LocalRotation();
+    RunFrames(1, 0.02f);                                                                 // one physics step
+    EXPECT_NEAR(AngleBetween(spin, propeller->GetObject().LocalRotation()), 160, 0.1f);  // 200 degrees round
+
+    rig->stick->HorizontalValue = 1;
+    RunFrames();
+    const auto turned = [](const Ref<Object>& part, Vec3 angles) {
+        return AngleBetween(part->LocalRotation(), Euler(angles)) < 0.1f;
+    };
+    EXPECT_TRUE(turned(surfaces->Vertical, {0, -30, 0}));
+    EXPECT_TRUE(turned(surfaces->left, {-15, -90, 0}));
+    EXPECT_TRUE(turned(surfaces->right, {15, -90, 0}));
+    EXPECT_TRUE(turned(surfaces->Horizontal, {0, 0, 0}));
+}
+
+TEST_F(RigTest, APickupServesOnlyThePlaneAndTurretsFireOnlyAtAPlaneInRange) {
+    Rig* rig = nullptr;
+    Ref<Object> forPlane, forAnyone, near, far;
+    int fired = 0;
+    Build([&] {
+        rig = &AddRig(PlaneType::Plane_1940s, {fighter});
+        const auto pickup = [&](const std::string& name, Vec3 at) -> Object& {
+            Object& box = scene.Add(name, at);
+            box.Add<Collider>(Shape::Box(Vec3(2))).SetTrigger();
+            CollactableScript& pickup = box.Add<CollactableScript>();
+            pickup.collactableType = CollactableType::AmmoMachinegun;
+            pickup.Amount = 50;
+            return box;
+        };
+        forPlane = pickup("ForPlane", {0, 0, 0});
+        forAnyone = pickup("ForAnyone", {0, 0, -40});
+        scene.Add("Wanderer", {0, 0, -40}).Add<Collider>(Shape::Sphere(1)).GetObject().Add<RigidBody>().SetKinematic();
+        for (const auto& [turret, at] : {std::pair{&near, Vec3{0, 0, 150}}, std::pair{&far, Vec3{0, 0, -201}}}) {
+            *turret = AddTurret(at);
+            EnemyAI& enemy = *(*turret)->Get<EnemyAI>();
+            enemy.Range = 200;
+            enemy.Firing_Point = (*turret)->AddChild("Firing_Point", {0, 2, 0});
+            enemy.MissileLauncher = (*turret)->AddChild("MissileLauncher", {0, 1, 0});
+            enemy.EnemyMissile = {"EnemyMissile", [&fired](Object& missile) {
+                                      Shot(true).build(missile);
+                                      missile.Get<MissileScript>()->isEnemyMissile = true;
+                                      ++fired;
+                                  }};
+        }
+    });
+    RunFrames(3);
+    EXPECT_FALSE(forPlane);
+    EXPECT_EQ(rig->gun->Ammo_Machinegun, 350);
+    EXPECT_EQ(rig->canvas->Text_Ammo_Machinegun->text, "350");
+    EXPECT_EQ(rig->canvas->Text_Ammo_Machinegun->style.color, Color::green);
+    EXPECT_TRUE(forAnyone);
+
+    rig->plane->EngineLevel(0);
+    rig->plane->Speed = 0;
+    RunFor(5.5f);
+    EXPECT_EQ(fired, 1);  // from the near one, once the first five seconds are over
+    const Quat aim = LookRotation(rig->body->Position() - near->Get<EnemyAI>()->MissileLauncher->Position());
+    EXPECT_LT(AngleBetween(near->Get<EnemyAI>()->MissileLauncher->Rotation(), aim), 1);
+    EXPECT_EQ(far->Get<EnemyAI>()->MissileLauncher->LocalRotation(), Quat(1, 0, 0, 0));
 }
 
 }  // namespace
