@@ -548,7 +548,9 @@ TEST_F(RigTest, TheEngineNoteAndTheMovingPartsFollowSpeedAndStick) {
         plane.Speed = note.speed;
         RunFrames();
         EXPECT_NEAR(engine.volume, note.volume, 1e-4f) << note.speed;
-        if (note.pitch > 0) EXPECT_NEAR(engine.pitch, note.pitch, 1e-4f) << note.speed;
+        if (note.pitch > 0) {
+            EXPECT_NEAR(engine.pitch, note.pitch, 1e-4f) << note.speed;
+        }
     }
 
     plane.EngineLevel(20);

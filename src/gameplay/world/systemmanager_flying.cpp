@@ -5,10 +5,6 @@ namespace {
 
 constexpr Vec3 liftOff{0, 1, 0};
 
-void Report(const std::string& event) {
-    if (FirebaseHandler::instance) FirebaseHandler::instance->LogEvent(event);
-}
-
 }  // namespace
 
 Ref<Object> Systemmanager::FlyingPart(int index) {
@@ -31,7 +27,7 @@ void Systemmanager::GetFly() {
     dummy.SetActive(false);
     ShowWalker(false);
     OfferVehicleAd();
-    Report("Plombix_EnterPlane_");
+    SendEvent("Plombix_EnterPlane_");
 }
 
 void Systemmanager::ExitFly() {
@@ -47,5 +43,5 @@ void Systemmanager::ExitFly() {
     Log().Error("NamePlane{}", vehicle.name);
     StandBeside(flown ? *flown : dummy);
     currentFlyIndex = -1;
-    Report("Plombix_ExitPlane_");
+    SendEvent("Plombix_ExitPlane_");
 }
