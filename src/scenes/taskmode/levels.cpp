@@ -2,6 +2,7 @@
 #include "art/effects.h"
 #include "art/town/furniture.h"
 #include "art/town/props.h"
+#include "gameplay/locomotion/orbit_camera.h"
 #include "platform/animation/animator.h"
 #include "platform/graphics/mesh_renderer.h"
 #include "platform/navigation/nav_agent.h"
@@ -197,6 +198,81 @@ void BuildTidyUp(TaskLevelKit& kit) {
                        .hint = "Toddle into the toys, then bring them to the mat!"});
 }
 
+/// Once a cat has knocked the baby down, the scene is set for the lost level: what the baby carried tumbles off
+/// beside it, the cat steps aside to gloat, and the camera comes down and round to see the baby lying there.
+class Knockdown : public Component {
+public:
+    Ref<ThirdPersonOrbitCamBasic> orbit;
+
+private:
+    static constexpr float kick = 0.8f, stroll = 1.6f, swingTime = 1.6f;  // seconds
+    static constexpr float asideDistance = 1.9f;                          // metres from the baby
+    static constexpr float swingAngle = 80, lookDown = -34;               // degrees, away from the cat
+
+    void OnFrame() override {
+        const Ref<BabyDetector> detector = Get<BabyDetector>();
+        if (staged || !detector->isDead || !orbit) return;
+        staged = true;
+        const Ref<Object> cat = detector->attacker;
+        if (!cat) return;
+        // The camera swings round, away from the cat, to see the baby lying from its side; the cat goes off to
+        // the side of that view that it is on already.
+        const Vec3 baby = GetObject().Position();
+        const Vec3 towardCamera = Normalized(Flat(orbit->GetObject().Position() - baby));
+        const float catSide = glm::dot(cat->Position() - baby, glm::cross(Axis::up, towardCamera)) < 0 ? -1 : 1;
+        const float swing = -catSide * swingAngle;
+        const Vec3 toward = Yaw(swing) * towardCamera;
+        Vec3 aside = glm::cross(Axis::up, toward);
+        if (glm::dot(cat->Position() - baby, aside) < 0) aside = -aside;
+        SpillToys(baby - toward * 0.8f, aside);
+        StartRoutine(StepAside(cat, baby + aside * asideDistance + toward * 0.6f));
+        StartRoutine(SwingCamera(swing));
+    }
+
+    /// Laid on the ground about a spot, out of reach of any more play.
+    void SpillToys(Vec3 spot, Vec3 aside) {
+        const Ref<PlayerInventory> inventory = Get<PlayerInventory>();
+        if (!inventory) return;
+        float side = -1;
+        for (const Ref<Collectible>& item : std::exchange(inventory->collectedItems, {})) {
+            Object& toy = item->GetObject();
+            toy.SetParent(nullptr);
+            toy.SetRotation(LookRotation(aside) * Yaw(-110 * side));
+            toy.SetPosition(spot + aside * (0.6f * side));
+            if (const Ref<MeshRenderer> look = toy.Get<MeshRenderer>())
+                toy.SetPosition(toy.Position() + Axis::up * (spot.y - look->WorldBounds().min.y));
+            side = -side;
+        }
+    }
+
+    Routine StepAside(Ref<Object> cat, Vec3 spot) {
+        co_await Seconds(kick);
+        if (!cat) co_return;
+        if (const Ref<PlayerNavmesh> hunt = cat->Get<PlayerNavmesh>()) hunt->SetEnabled(false);
+        if (const Ref<NavAgent> agent = cat->Get<NavAgent>()) agent->SetDestination(spot);
+        co_await Seconds(stroll);
+        if (!cat) co_return;
+        const Vec3 baby = GetObject().Position();
+        cat->LookAt(Vec3(baby.x, cat->Position().y, baby.z));
+        if (const Ref<Animator> animator = cat->Get<Animator>()) animator->Play("cheer");
+    }
+
+    Routine SwingCamera(float degrees) {
+        // Looking down on a spot beyond the baby keeps it low in the picture, clear of the panel to come.
+        orbit->SetTargetOffsets({0, 0, 1.75f}, {0, 0, -4.2f});
+        const float fromH = orbit->angleH, fromV = orbit->angleV;
+        for (float time = 0; time < swingTime; time += Time().Delta()) {
+            if (!orbit) co_return;
+            const float eased = SmoothStep(0, swingTime, time);
+            orbit->angleH = fromH + degrees * eased;
+            orbit->angleV = Lerp(fromV, lookDown, eased);
+            co_await NextFrame();
+        }
+    }
+
+    bool staged = false;
+};
+
 void BuildWatchOut(TaskLevelKit& kit) {
     BuildNursery(kit, {.baby = At({-15, 0, 0}, -90),
                        .box = {-26, 0, 0},
@@ -207,6 +283,7 @@ void BuildWatchOut(TaskLevelKit& kit) {
                        .time = 120,
                        .hint = "Bring the toys to the mat, and keep away from the cats!"});
     const Ref<Object> baby = kit.manager.players.front();
+    baby->Add<Knockdown>().orbit = kit.camera.Get<ThirdPersonOrbitCamBasic>();
     const std::vector<std::vector<Vec3>> beats = {{{-27, 0, 7.8f}, {-22.5f, 0, 8.2f}},
                                                   {{-27, 0, -7.8f}, {-22.5f, 0, -8.2f}}};
     for (const auto& beat : beats) {
