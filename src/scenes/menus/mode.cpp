@@ -10,7 +10,8 @@ using Slot::Middle;
 
 void BuildModeScene(Scene& scene) {
     const MenuStage stage = AddMenuStage(scene, Sound::MenuMusic, {-3, 1.3f, 20.5f}, {0, 1.05f, 14});
-    AddMenuDoll(stage, 3.4f, -1.2f, 10).Get<Animator>()->Play("wave");
+    // Beside the cards rather than behind them, her bear in front of her at her right hand.
+    AddMenuDoll(stage, 3.6f, -2.3f, 22, {0.5f, 0, 0.8f}).Get<Animator>()->Play("wave");
 
     AddAnalytics(scene);
     Modemanager& modes = stage.managers.Add<Modemanager>();
