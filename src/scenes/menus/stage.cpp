@@ -65,6 +65,6 @@ Object& AddMenuDoll(const MenuStage& stage, float ahead, float across, float tur
 
     Object& doll = stage.scene.Add("DollModel", At(feet, yaw));
     AddFigure(doll, Figure::Doll);
-    AddFigure(stage.scene.Add("Bear", At(doll.World().Point(bear), yaw - 10)), Figure::Bear);
+    AddFigure(doll.AddChild("Bear", At(bear, -10)), Figure::Bear);
     return doll;
 }
