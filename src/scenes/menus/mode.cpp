@@ -22,8 +22,8 @@ public:
     float across = 0;  // metres to the camera's right, where she stands now
 
 private:
-    static constexpr float share = 0.85f;  // of the half width, from the middle
-    static constexpr float farthest = 2.6f;
+    static constexpr float share = 0.85f;    // of the half width, from the middle
+    static constexpr float farthest = 2.3f;  // metres: on a wide screen she stays by the cards, her bear in view
 
     void OnFrame() override {
         const float halfWidth = dollAhead * std::tan(glm::radians(camera->fieldOfView / 2)) * camera->Aspect();
