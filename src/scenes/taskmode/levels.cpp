@@ -159,8 +159,9 @@ DropZone& AddToyBox(TaskLevelKit& kit, const NurseryPlan& plan, std::vector<Ref<
     return zone;
 }
 
-void AddToys(TaskLevelKit& kit, const NurseryPlan& plan) {
+std::vector<Ref<Collectible>> AddToys(TaskLevelKit& kit, const NurseryPlan& plan) {
     const char* toys[] = {"RubberDuck", "BeachBall", "ToyBlock", "Skittle"};
+    std::vector<Ref<Collectible>> collectibles;
     for (std::size_t i = 0; i < plan.toyRoutes.size(); ++i) {
         Object& toy = AddThing(kit.place, kit.assets, toys[i % 4], toys[i % 4], plan.toyRoutes[i][0], 1.3f);
         toy.SetLayer(Layer::Toy).SetTag("Toy");
@@ -173,15 +174,18 @@ void AddToys(TaskLevelKit& kit, const NurseryPlan& plan) {
         agent.speed = 0.55f;
         agent.radius = 0.2f;
         toy.Add<WaypointPatrol>().waypoints = AddPoints(kit.place, "ToyPoint", plan.toyRoutes[i]);
-        toy.Add<Collectible>();
+        collectibles.push_back(toy.Add<Collectible>());
     }
+    return collectibles;
 }
 
 void BuildNursery(TaskLevelKit& kit, const NurseryPlan& plan) {
     std::vector<Ref<Object>> goals;
     DropZone& zone = AddToyBox(kit, plan, goals);
-    AddToys(kit, plan);
+    const std::vector<Ref<Collectible>> toys = AddToys(kit, plan);
     Object& baby = AddBaby(kit, plan, zone, goals);
+    // Carrying a toy raises the baby's arms, and putting them all down lowers them.
+    for (const Ref<Collectible>& toy : toys) toy->animator = baby.Get<Animator>();
     baby.Add<BabyDetector>().enemyLayer = Layer::Enemy;
     SetHint(kit, plan.hint);
 }
@@ -234,6 +238,7 @@ private:
         const Ref<PlayerInventory> inventory = Get<PlayerInventory>();
         if (!inventory) return;
         float side = -1;
+        if (const Ref<Animator> animator = Get<Animator>()) animator->SetBool("IsPickingUp", false);
         for (const Ref<Collectible>& item : std::exchange(inventory->collectedItems, {})) {
             Object& toy = item->GetObject();
             toy.SetParent(nullptr);
