@@ -240,6 +240,7 @@ private:
         float side = -1;
         if (const Ref<Animator> animator = Get<Animator>()) animator->SetBool("IsPickingUp", false);
         for (const Ref<Collectible>& item : std::exchange(inventory->collectedItems, {})) {
+            if (!item) continue;
             Object& toy = item->GetObject();
             toy.SetParent(nullptr);
             toy.SetRotation(LookRotation(aside) * Yaw(-110 * side));
