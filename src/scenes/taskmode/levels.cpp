@@ -4,6 +4,7 @@
 #include "art/town/props.h"
 #include "gameplay/locomotion/orbit_camera.h"
 #include "platform/animation/animator.h"
+#include "platform/graphics/camera.h"
 #include "platform/graphics/mesh_renderer.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/physics/collider.h"
@@ -210,7 +211,7 @@ public:
 
 private:
     static constexpr float kick = 0.8f, stroll = 1.6f, swingTime = 1.6f;  // seconds
-    static constexpr float asideDistance = 1.9f;                          // metres from the baby
+    static constexpr float asideDistance = 1.9f;                          // metres from the baby, on a wide screen
     static constexpr float swingAngle = 80, lookDown = -34;               // degrees, away from the cat
 
     void OnFrame() override {
@@ -229,7 +230,10 @@ private:
         Vec3 aside = glm::cross(Axis::up, toward);
         if (glm::dot(cat->Position() - baby, aside) < 0) aside = -aside;
         SpillToys(baby - toward * 0.8f, aside);
-        StartRoutine(StepAside(cat, baby + aside * asideDistance + toward * 0.6f));
+        // Less far on a narrow screen, which would leave it out of the picture.
+        const Ref<Camera> view = orbit->Get<Camera>();
+        const float distance = asideDistance * std::min(1.0f, (view ? view->Aspect() : 1) / (16.0f / 9));
+        StartRoutine(StepAside(cat, baby + aside * distance + toward * 0.6f));
         StartRoutine(SwingCamera(swing));
     }
 
