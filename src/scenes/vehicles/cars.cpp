@@ -183,7 +183,7 @@ Template Tracer(Template bullet) {
                 streak.pointSpacing = 0.4f;
                 streak.startColor = Palette::gold;
                 streak.endColor = Palette::orange.WithAlpha(0);
-                streak.headSize = 0.55f;
+                streak.headSize = 0.7f;
                 streak.headColor = Palette::orange.WithAlpha(0.9f);
             }};
 }
