@@ -100,7 +100,6 @@ MeshPtr IslandMesh(Assets& assets) {
     return assets.Get("range island", [&assets] {
         MeshBuilder mesh;
         Plant(mesh);
-        Dress(mesh);
         for (const RockPlace& rock : rocks) mesh.Add(*RockMesh(assets, rock.kind)).Place(At(rock.at, rock.yaw));
         mesh.Lathe({{islandRadius + 6, -2.5f}, {islandRadius - 4, -0.5f}, {islandRadius - 12, -0.02f}, {0, -0.02f}}, 40)
             .Each([](Vertex& vertex) {
@@ -116,11 +115,23 @@ MeshPtr IslandMesh(Assets& assets) {
     });
 }
 
+/// Only from near by: from the town the island is a speck.
+MeshPtr DressingMesh(Assets& assets) {
+    return assets.Get("range dressing", [] {
+        MeshBuilder mesh;
+        Dress(mesh);
+        return mesh.Build();
+    });
+}
+
 void AddIsland(Object& range) {
     Object& island = range.AddChild("Island").SetTag("Ground");
     MeshRenderer& ground = island.Add<MeshRenderer>(IslandMesh(range.GetScene().GetAssets()));
     ground.castsShadow = false;
     ground.farDistance = infinity;
+    MeshRenderer& dressing = island.AddChild("Dressing").Add<MeshRenderer>(DressingMesh(range.GetScene().GetAssets()));
+    dressing.castsShadow = false;
+    dressing.drawDistance = 90;
     const float side = islandRadius * 1.4f;
     island.Add<Collider>(Shape::Box({side, 2, side}), -Axis::up * 1.0f);
 }
