@@ -123,7 +123,7 @@ TEST_F(Nursery, CarryingTheBabyToBedStopsItsWalkAndLaysItInTheCrib) {
     EXPECT_EQ(TimesLogged("Baby put to sleep"), 1);
 }
 
-// However the baby was picked up, the doll carries it sitting up with its arms out: never lying as it was in its
+// However the baby was picked up, the doll carries it sitting up and holding on to her: never lying as it was in its
 // crib, nor caught half-way through a step when she took it the moment she came.
 TEST_F(Nursery, TheBabyIsCarriedSittingUpHoweverItWasPickedUp) {
     const auto reachDoll = [&](float after) {
@@ -149,7 +149,8 @@ TEST_F(Nursery, TheBabyIsCarriedSittingUpHoweverItWasPickedUp) {
     postures.emplace_back("from its crib", CarriedPosture());
 
     const Posture& settled = postures[3].second;  // held out to her before she took it
-    EXPECT_GT(settled.hands.y, settled.head.y) << "its arms are up";
+    EXPECT_GT(settled.head.y, 0.3f) << "it sits up";
+    EXPECT_GT(settled.hands.z, settled.head.z + 0.05f) << "its arms reach round her, in front of it";
     for (const auto& [how, posture] : postures) {
         EXPECT_LT(glm::distance(posture.head, settled.head), 0.02f) << how;
         EXPECT_LT(glm::distance(posture.hands, settled.hands), 0.02f) << how;

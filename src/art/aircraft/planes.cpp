@@ -193,7 +193,7 @@ PlaneArt Biplane() {
     Flaps(art, 1.5f, 0.35f, butter);
     art.flapAt = {-1.9f, 1.05f, 0.1f};
     art.seat = {0, 0.05f, -0.55f};
-    art.eye = {0, 1.75f, -1.2f};
+    art.eye = {0, 0.85f, -0.1f};  // over the windscreen, under the top wing
     art.muzzle = {0.35f, 0.4f, 2.2f};
     art.launcher = {-2.0f, -0.55f, 0.6f};
     art.size = {7.6f, 1.8f, 5.6f};

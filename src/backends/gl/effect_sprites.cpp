@@ -43,19 +43,29 @@ void AddOwnBlob(Sprites& sprites, const View& view, const Lighting& lighting, co
 
 void AddTrail(Sprites& sprites, const View& view, const TrailRenderer& trail) {
     const auto& points = trail.Points();
+    if (points.empty()) return;
+    const Blend blend = trail.glows ? Blend::Additive : Blend::Alpha;
     std::array<Sprites::Vertex, 2> last;
     for (std::size_t i = 0; i < points.size(); ++i) {
         const Vec3 place = points[i].position;
         const Vec3 along = points[std::min(i + 1, points.size() - 1)].position - points[i > 0 ? i - 1 : 0].position;
         const float life = InverseLerp(0, trail.time, points[i].age);
         const Vec3 side = Across(view, place, along) * Lerp(trail.startWidth, trail.endWidth, life) * 0.7f;
-        const Color8 ink = Sprites::Ink(Lerp(trail.startColor, trail.endColor, life));
+        const Color8 ink = Sprites::Ink(Lerp(trail.startColor, trail.endColor, life), blend);
 
         // A slice through the middle of the dot gives the ribbon soft edges.
         const std::array<Sprites::Vertex, 2> edge{{{place - side, {0, 0.5f}, ink}, {place + side, {1, 0.5f}, ink}}};
         if (i > 0) sprites.AddQuad({last[0], last[1], edge[1], edge[0]});
         last = edge;
     }
+    if (trail.headSize <= 0) return;
+    const Vec3 head = points.front().position;
+    const float reach = trail.headSize / 2;
+    const Color halo = trail.headColor;
+    // A rim laid over what is behind keeps the dot clear of a pale sky or lawn; the core glows.
+    sprites.AddCard(head, view.right * reach, view.up * reach, Sprites::Ink(halo, blend));
+    sprites.AddCard(head, view.right * (reach * 0.45f), view.up * (reach * 0.45f),
+                    Sprites::Ink(Lerp(halo, Color::white, 0.6f), Blend::Additive));
 }
 
 void AddGlow(Sprites& sprites, const View& view, const Light& lamp) {

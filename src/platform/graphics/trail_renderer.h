@@ -18,6 +18,11 @@ public:
     float startWidth = 0.3f, endWidth = 0;
     Color startColor = Color::white, endColor = Color::white.WithAlpha(0);
     float pointSpacing = 0.5f;  // metres
+    bool glows = false;         // adds light to what lies behind it rather than laying colour over it
+    /// Metres across a dot kept at the head, its rim in `headColor` and its core glowing. It reads from straight
+    /// behind, where the ribbon shrinks to a stub.
+    float headSize = 0;
+    Color headColor = Color::white;
     bool emitting = true;
 
     void Clear() { points.clear(); }

@@ -23,5 +23,5 @@ struct MenuStage {
 /// The sunny town with the camera drifting slowly about `lookAt`, and the menu's sources and canvas.
 MenuStage AddMenuStage(Scene& scene, Sound tune, Vec3 camera, Vec3 lookAt);
 /// The doll and her bear, standing on the ground `ahead` metres in front of the camera and `across` to its right,
-/// facing it but for `turn` degrees.
-Object& AddMenuDoll(const MenuStage& stage, float ahead, float across, float turn = 0);
+/// facing it but for `turn` degrees. The bear stands at `bear` from her, at her right hand unless told otherwise.
+Object& AddMenuDoll(const MenuStage& stage, float ahead, float across, float turn = 0, Vec3 bear = {0.95f, 0, -0.35f});

@@ -1,6 +1,7 @@
 #include "frontend/loading.h"
 #include "frontend/modemanager.h"
 #include "platform/animation/animator.h"
+#include "platform/graphics/camera.h"
 #include "scenes/menus/menus.h"
 #include "scenes/services/services.h"
 #include "scenes/ui/common_panels.h"
@@ -8,9 +9,43 @@
 
 using Slot::Middle;
 
+namespace {
+
+constexpr float dollAhead = 3.6f;  // metres in front of the camera
+
+/// Keeps the doll to the left of the cards however wide the screen is: on a narrow screen the cards take a share of
+/// its width, on a wide one of its height.
+class BesideTheCards : public Component {
+public:
+    Ref<Camera> camera;
+    Vec3 right;
+    float across = 0;  // metres to the camera's right, where she stands now
+
+private:
+    static constexpr float share = 0.85f;    // of the half width, from the middle
+    static constexpr float farthest = 2.3f;  // metres: on a wide screen she stays by the cards, her bear in view
+
+    void OnFrame() override {
+        const float halfWidth = dollAhead * std::tan(glm::radians(camera->fieldOfView / 2)) * camera->Aspect();
+        const float wanted = -std::min(halfWidth * share, farthest);
+        if (std::abs(wanted - across) < 0.01f) return;
+        GetObject().SetPosition(GetObject().Position() + right * (wanted - across));
+        across = wanted;
+    }
+};
+
+}  // namespace
+
 void BuildModeScene(Scene& scene) {
     const MenuStage stage = AddMenuStage(scene, Sound::MenuMusic, {-3, 1.3f, 20.5f}, {0, 1.05f, 14});
-    AddMenuDoll(stage, 3.4f, -1.2f, 10).Get<Animator>()->Play("wave");
+    // Beside the cards rather than behind them, her bear in front of her at her right hand.
+    constexpr float across = -2.3f;
+    Object& doll = AddMenuDoll(stage, dollAhead, across, 22, {0.5f, 0, 0.8f});
+    doll.Get<Animator>()->Play("wave");
+    BesideTheCards& place = doll.Add<BesideTheCards>();
+    place.camera = stage.camera.Get<Camera>();
+    place.right = glm::cross(Axis::up, Normalized(Flat(stage.camera.Forward())));
+    place.across = across;
 
     AddAnalytics(scene);
     Modemanager& modes = stage.managers.Add<Modemanager>();

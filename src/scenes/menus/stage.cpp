@@ -55,7 +55,7 @@ MenuStage AddMenuStage(Scene& scene, Sound tune, Vec3 camera, Vec3 lookAt) {
     return {scene, eye, managers, clicks, music, Screen(scene, "Menu", clicks)};
 }
 
-Object& AddMenuDoll(const MenuStage& stage, float ahead, float across, float turn) {
+Object& AddMenuDoll(const MenuStage& stage, float ahead, float across, float turn, Vec3 bear) {
     const Vec3 eye = stage.camera.Position();
     const Vec3 forward = glm::normalize(Vec3(stage.camera.Forward().x, 0, stage.camera.Forward().z));
     const Vec3 right = glm::cross(Axis::up, forward);
@@ -65,8 +65,6 @@ Object& AddMenuDoll(const MenuStage& stage, float ahead, float across, float tur
 
     Object& doll = stage.scene.Add("DollModel", At(feet, yaw));
     AddFigure(doll, Figure::Doll);
-    // At her right hand, a little behind her.
-    Object& bear = stage.scene.Add("Bear", At(doll.World().Point({0.95f, 0, -0.35f}), yaw - 10));
-    AddFigure(bear, Figure::Bear);
+    AddFigure(doll.AddChild("Bear", At(bear, -10)), Figure::Bear);
     return doll;
 }

@@ -185,7 +185,8 @@ Object& AddTaskCharacter(TaskLevelKit& kit, const std::string& name, Figure figu
     ThirdPersonOrbitCamBasic& orbit = camera.Add<ThirdPersonOrbitCamBasic>();
     orbit.player = character;
     orbit.pivotOffset = {0, height, 0};
-    orbit.camOffset = {0, 1.2f, -5.5f};
+    // Nearer to the small baby, so that it is as big in the picture as the doll.
+    orbit.camOffset = figure == Figure::Baby ? Vec3(0, 0.9f, -4.1f) : Vec3(0, 1.2f, -5.5f);
     orbit.maxVerticalAngle = 10;
     orbit.angleV = -14;
     orbit.smooth = 12;

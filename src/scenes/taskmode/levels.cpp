@@ -2,7 +2,9 @@
 #include "art/effects.h"
 #include "art/town/furniture.h"
 #include "art/town/props.h"
+#include "gameplay/locomotion/orbit_camera.h"
 #include "platform/animation/animator.h"
+#include "platform/graphics/camera.h"
 #include "platform/graphics/mesh_renderer.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/physics/collider.h"
@@ -158,8 +160,9 @@ DropZone& AddToyBox(TaskLevelKit& kit, const NurseryPlan& plan, std::vector<Ref<
     return zone;
 }
 
-void AddToys(TaskLevelKit& kit, const NurseryPlan& plan) {
+std::vector<Ref<Collectible>> AddToys(TaskLevelKit& kit, const NurseryPlan& plan) {
     const char* toys[] = {"RubberDuck", "BeachBall", "ToyBlock", "Skittle"};
+    std::vector<Ref<Collectible>> collectibles;
     for (std::size_t i = 0; i < plan.toyRoutes.size(); ++i) {
         Object& toy = AddThing(kit.place, kit.assets, toys[i % 4], toys[i % 4], plan.toyRoutes[i][0], 1.3f);
         toy.SetLayer(Layer::Toy).SetTag("Toy");
@@ -172,15 +175,18 @@ void AddToys(TaskLevelKit& kit, const NurseryPlan& plan) {
         agent.speed = 0.55f;
         agent.radius = 0.2f;
         toy.Add<WaypointPatrol>().waypoints = AddPoints(kit.place, "ToyPoint", plan.toyRoutes[i]);
-        toy.Add<Collectible>();
+        collectibles.push_back(toy.Add<Collectible>());
     }
+    return collectibles;
 }
 
 void BuildNursery(TaskLevelKit& kit, const NurseryPlan& plan) {
     std::vector<Ref<Object>> goals;
     DropZone& zone = AddToyBox(kit, plan, goals);
-    AddToys(kit, plan);
+    const std::vector<Ref<Collectible>> toys = AddToys(kit, plan);
     Object& baby = AddBaby(kit, plan, zone, goals);
+    // Carrying a toy raises the baby's arms, and putting them all down lowers them.
+    for (const Ref<Collectible>& toy : toys) toy->animator = baby.Get<Animator>();
     baby.Add<BabyDetector>().enemyLayer = Layer::Enemy;
     SetHint(kit, plan.hint);
 }
@@ -197,6 +203,86 @@ void BuildTidyUp(TaskLevelKit& kit) {
                        .hint = "Toddle into the toys, then bring them to the mat!"});
 }
 
+/// Once a cat has knocked the baby down, the scene is set for the lost level: what the baby carried tumbles off
+/// beside it, the cat steps aside to gloat, and the camera comes down and round to see the baby lying there.
+class Knockdown : public Component {
+public:
+    Ref<ThirdPersonOrbitCamBasic> orbit;
+
+private:
+    static constexpr float kick = 0.8f, stroll = 1.6f, swingTime = 1.6f;  // seconds
+    static constexpr float asideDistance = 1.9f;                          // metres from the baby, on a wide screen
+    static constexpr float swingAngle = 80, lookDown = -34;               // degrees, away from the cat
+
+    void OnFrame() override {
+        const Ref<BabyDetector> detector = Get<BabyDetector>();
+        if (staged || !detector->isDead || !orbit) return;
+        staged = true;
+        const Ref<Object> cat = detector->attacker;
+        if (!cat) return;
+        // The camera swings round, away from the cat, to see the baby lying from its side; the cat goes off to
+        // the side of that view that it is on already.
+        const Vec3 baby = GetObject().Position();
+        const Vec3 towardCamera = Normalized(Flat(orbit->GetObject().Position() - baby));
+        const float catSide = glm::dot(cat->Position() - baby, glm::cross(Axis::up, towardCamera)) < 0 ? -1 : 1;
+        const float swing = -catSide * swingAngle;
+        const Vec3 toward = Yaw(swing) * towardCamera;
+        Vec3 aside = glm::cross(Axis::up, toward);
+        if (glm::dot(cat->Position() - baby, aside) < 0) aside = -aside;
+        SpillToys(baby - toward * 0.8f, aside);
+        // Less far on a narrow screen, which would leave it out of the picture.
+        const Ref<Camera> view = orbit->Get<Camera>();
+        const float distance = asideDistance * std::min(1.0f, (view ? view->Aspect() : 1) / (16.0f / 9));
+        StartRoutine(StepAside(cat, baby + aside * distance + toward * 0.6f));
+        StartRoutine(SwingCamera(swing));
+    }
+
+    /// Laid on the ground about a spot, out of reach of any more play.
+    void SpillToys(Vec3 spot, Vec3 aside) {
+        const Ref<PlayerInventory> inventory = Get<PlayerInventory>();
+        if (!inventory) return;
+        float side = -1;
+        if (const Ref<Animator> animator = Get<Animator>()) animator->SetBool("IsPickingUp", false);
+        for (const Ref<Collectible>& item : std::exchange(inventory->collectedItems, {})) {
+            if (!item) continue;
+            Object& toy = item->GetObject();
+            toy.SetParent(nullptr);
+            toy.SetRotation(LookRotation(aside) * Yaw(-110 * side));
+            toy.SetPosition(spot + aside * (0.6f * side));
+            if (const Ref<MeshRenderer> look = toy.Get<MeshRenderer>())
+                toy.SetPosition(toy.Position() + Axis::up * (spot.y - look->WorldBounds().min.y));
+            side = -side;
+        }
+    }
+
+    Routine StepAside(Ref<Object> cat, Vec3 spot) {
+        co_await Seconds(kick);
+        if (!cat) co_return;
+        if (const Ref<PlayerNavmesh> hunt = cat->Get<PlayerNavmesh>()) hunt->SetEnabled(false);
+        if (const Ref<NavAgent> agent = cat->Get<NavAgent>()) agent->SetDestination(spot);
+        co_await Seconds(stroll);
+        if (!cat) co_return;
+        const Vec3 baby = GetObject().Position();
+        cat->LookAt(Vec3(baby.x, cat->Position().y, baby.z));
+        if (const Ref<Animator> animator = cat->Get<Animator>()) animator->Play("cheer");
+    }
+
+    Routine SwingCamera(float degrees) {
+        // Looking down on a spot beyond the baby keeps it low in the picture, clear of the panel to come.
+        orbit->SetTargetOffsets({0, 0, 1.75f}, {0, 0, -4.2f});
+        const float fromH = orbit->angleH, fromV = orbit->angleV;
+        for (float time = 0; time < swingTime; time += Time().Delta()) {
+            if (!orbit) co_return;
+            const float eased = SmoothStep(0, swingTime, time);
+            orbit->angleH = fromH + degrees * eased;
+            orbit->angleV = Lerp(fromV, lookDown, eased);
+            co_await NextFrame();
+        }
+    }
+
+    bool staged = false;
+};
+
 void BuildWatchOut(TaskLevelKit& kit) {
     BuildNursery(kit, {.baby = At({-15, 0, 0}, -90),
                        .box = {-26, 0, 0},
@@ -207,6 +293,7 @@ void BuildWatchOut(TaskLevelKit& kit) {
                        .time = 120,
                        .hint = "Bring the toys to the mat, and keep away from the cats!"});
     const Ref<Object> baby = kit.manager.players.front();
+    baby->Add<Knockdown>().orbit = kit.camera.Get<ThirdPersonOrbitCamBasic>();
     const std::vector<std::vector<Vec3>> beats = {{{-27, 0, 7.8f}, {-22.5f, 0, 8.2f}},
                                                   {{-27, 0, -7.8f}, {-22.5f, 0, -8.2f}}};
     for (const auto& beat : beats) {

@@ -29,6 +29,8 @@ AnimatorControllerPtr TaskController(Assets& assets, Figure figure) {
                 body.Add("Defeat", TaskMove::Sulk()).FadeIn(0.3f);
                 break;
             case Figure::Baby:
+                controller.overlay.Add("free").To("carry", {True("IsPickingUp")}).FadeIn(0.2f);
+                controller.overlay.Add("carry", TaskMove::Balance()).To("free", {False("IsPickingUp")}).FadeIn(0.2f);
                 body.Add("Happy", Gesture::Cheer()).FadeIn(0.3f);
                 body.Add("Lose", TaskMove::Sulk()).FadeIn(0.3f);
                 AddFall(body, "Die");

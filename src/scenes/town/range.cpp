@@ -59,6 +59,42 @@ void Plant(MeshBuilder& mesh) {
     }
 }
 
+/// Where the turrets stand and drive, and the towers, rocks and crates: the dressing keeps clear of them.
+bool IsOpenGrass(Vec2 at) {
+    static constexpr Vec2 standing[] = {{0, 0},     {-38, 22},  {34, -30},  {30, 38}, {-14, 30}, {-10, 33},
+                                        {44, 44},   {-30, -48}, {-20, -12}, {18, 16}, {-50, 34}, {48, -44},
+                                        {-62, -20}, {-50, -46}, {55, 20},   {10, 62}};
+    static constexpr std::array<Vec2, 2> drives[] = {{{{-38, 22}, {-20, 40}}}, {{{-20, 40}, {-50, 45}}},
+                                                     {{{-50, 45}, {-38, 22}}}, {{{34, -30}, {48, -8}}},
+                                                     {{{48, -8}, {20, -45}}},  {{{20, -45}, {34, -30}}}};
+    constexpr float clearance = 9;
+    for (const Vec2 place : standing)
+        if (glm::distance(at, place) < clearance) return false;
+    for (const auto& [from, to] : drives) {
+        const float along = Clamp01(glm::dot(at - from, to - from) / glm::dot(to - from, to - from));
+        if (glm::distance(at, from + (to - from) * along) < clearance) return false;
+    }
+    return true;
+}
+
+/// Giant bushes, toadstools and flower beds over the open grass, big enough to read from the air.
+void Dress(MeshBuilder& mesh) {
+    constexpr int count = 24;
+    Random random(11);
+    for (int placed = 0, tries = 0; placed < count && tries < 50 * count; ++tries) {
+        const Vec2 at = random.InsideUnitCircle() * (islandRadius - 20);
+        if (!IsOpenGrass(at)) continue;
+        const Model model = placed % 3 == 0 ? Plants::Bush(Palette::leaf, placed % 2 ? Palette::pink : Palette::butter)
+                            : placed % 3 == 1 ? Plants::Toadstool()
+                                              : Plants::FlowerBed(1.2f, Palette::pink, Palette::butter);
+        const float scale = placed % 3 == 1 ? random.Range(2.8f, 3.8f) : random.Range(2.5f, 3.5f);
+        const Transform pose = At({at.x, 0, at.y}, random.Range(0, 360), scale);
+        mesh.Add(model.body).Place(pose);
+        mesh.Add(model.detail).Place(pose);
+        ++placed;
+    }
+}
+
 /// The island with all that stands still on it, in one piece.
 MeshPtr IslandMesh(Assets& assets) {
     return assets.Get("range island", [&assets] {
@@ -79,11 +115,23 @@ MeshPtr IslandMesh(Assets& assets) {
     });
 }
 
+/// Only from near by: from the town the island is a speck.
+MeshPtr DressingMesh(Assets& assets) {
+    return assets.Get("range dressing", [] {
+        MeshBuilder mesh;
+        Dress(mesh);
+        return mesh.Build();
+    });
+}
+
 void AddIsland(Object& range) {
     Object& island = range.AddChild("Island").SetTag("Ground");
     MeshRenderer& ground = island.Add<MeshRenderer>(IslandMesh(range.GetScene().GetAssets()));
     ground.castsShadow = false;
     ground.farDistance = infinity;
+    MeshRenderer& dressing = island.AddChild("Dressing").Add<MeshRenderer>(DressingMesh(range.GetScene().GetAssets()));
+    dressing.castsShadow = false;
+    dressing.drawDistance = 90;
     const float side = islandRadius * 1.4f;
     island.Add<Collider>(Shape::Box({side, 2, side}), -Axis::up * 1.0f);
 }

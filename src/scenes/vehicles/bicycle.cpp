@@ -65,11 +65,30 @@ private:
     static float Signed(float degrees) { return degrees > 180 ? degrees - 360 : degrees; }
 };
 
+/// Where the bicycle's camera looks: at the rider's middle, turning with the bicycle but not leaning with it, so that
+/// a lean into a bend neither tips the view nor drops the rider's head out of it.
+class RiderMark : public Component {
+public:
+    static constexpr float height = 0.9f;  // metres over the ground
+
+    Ref<Object> bicycle;
+
+private:
+    void OnAfterFrame() override { Follow(); }
+    void OnFrame() override { Follow(); }
+    void Follow() {
+        if (!bicycle) return;
+        const Vec3 ahead = bicycle->Forward();
+        GetObject().SetPose(bicycle->Position() + Axis::up * height, Yaw(glm::degrees(std::atan2(ahead.x, ahead.z))));
+    }
+};
+
 /// What getting on and off the bicycle switches.
 struct BicycleRide {
     Systemmanager& system;
     Object& bicycle;
     Object& camera;
+    Object& mark;
     Object& controls;
     Object& offer;
 
@@ -79,10 +98,11 @@ struct BicycleRide {
         offer.SetActive(false);
         bicycle.Get<IKHandler>()->SetEnabled(true);
         bicycle.Get<Bicycle>()->SetEnabled(true);
-        camera.Get<CameraFollow>()->target = bicycle;
-        camera.SetPose(bicycle.Position() + bicycle.Rotation() * camera.Get<CameraFollow>()->offset,
-                       bicycle.Rotation());
-        camera.LookAt(bicycle.Position());
+        mark.Get<RiderMark>()->bicycle = bicycle;
+        mark.SetPose(bicycle.Position() + Axis::up * RiderMark::height, bicycle.Rotation());
+        camera.Get<CameraFollow>()->target = mark;
+        camera.SetPose(mark.Position() + mark.Rotation() * camera.Get<CameraFollow>()->offset, mark.Rotation());
+        camera.LookAt(mark.Position());
         camera.SetActive(true);
         controls.SetActive(true);
     }
@@ -195,7 +215,9 @@ void AddBicycle(World& world) {
     Button& offer = AddRideOffer(world, "EnterBicycle", Icon::Bicycle, "Cycle");
     Object& bicycle = AddBicycleObject(world, offer.GetObject());
 
-    Object& camera = AddFollowCamera(world, "BicycleCamera", 60, {0, 1.7f, -3.6f});
+    Object& camera = AddFollowCamera(world, "BicycleCamera", 60, {0, 0.8f, -3.8f});
+    Object& mark = world.scene.Add("BicycleCameraTarget");
+    mark.Add<RiderMark>();
 
     const Screen hud = AddVehicleHud(world, "BicycleControls");
     AddSteering(hud);
@@ -206,7 +228,7 @@ void AddBicycle(World& world) {
     hud.AddButton("Sprint", Icon::Sprint, Slot::Action5, orange).HoldsKey("left shift");
     hud.AddButton("Wheelie", Icon::Upright, Slot::Action6, gold).HoldsKey("c");
 
-    const BicycleRide ride{world.system, bicycle, camera, hud.GetObject(), offer.GetObject()};
+    const BicycleRide ride{world.system, bicycle, camera, mark, hud.GetObject(), offer.GetObject()};
     offer.OnClick([ride] { ride.GetOn(); });
     AddExitButton(hud, "ExitBicycle").OnClick([ride] { ride.GetOff(); });
 }

@@ -172,16 +172,19 @@ Template Wreck(CarLook look) {
             }};
 }
 
-/// A bullet that leaves a short bright streak, so that the player sees where the gun points.
+/// A bullet that leaves a bright streak, so that the player sees where the gun points. Seen from the car's own
+/// camera, straight behind, the streak is short however long it is, so the bullet glows as well.
 Template Tracer(Template bullet) {
     return {std::move(bullet.name), [build = std::move(bullet.build)](Object& shot) {
                 build(shot);
                 TrailRenderer& streak = shot.Add<TrailRenderer>();
-                streak.time = 0.12f;
-                streak.startWidth = 0.16f;
+                streak.time = 0.2f;
+                streak.startWidth = 0.2f;
                 streak.pointSpacing = 0.4f;
                 streak.startColor = Palette::gold;
                 streak.endColor = Palette::orange.WithAlpha(0);
+                streak.headSize = 0.7f;
+                streak.headColor = Palette::orange.WithAlpha(0.9f);
             }};
 }
 

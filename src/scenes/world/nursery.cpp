@@ -26,8 +26,10 @@ constexpr float zoneRadius = 1, feedingZoneRadius = 0.6f, cribZoneRadius = 1.9f;
 constexpr float hungerReturns = 8;  // seconds after a meal, so that one bite of the wrong thing spoils nothing
 const Vec3 cribZone{5, 0, 6.4f}, cribFront{5, 0, 6}, feedingZone{9.3f, 0, 3.8f};
 const Vec3 cribBed = crib + Vec3(0, 0.55f, 0);
-// Where the baby sits in the doll's arms, from the point that she holds things at: on her hip, against her front.
-const Vec3 inArms{0.3f, -0.3f, -0.22f};
+// Where the baby sits in the doll's arms, from the point that she holds things at: astride her right hip, turned
+// to face her, so that from in front or behind both faces show.
+const Vec3 inArms{0.25f, -0.47f, -0.3f};
+constexpr float inArmsYaw = -120;
 // Round the south of the rug, far enough from the crib and the feeding table that the doll never stands in the zone
 // about the baby and in theirs at once.
 const std::vector<Vec3> babyRoute = {{5.9f, 0, 1.6f}, {7.4f, 0, 1.4f}, {6.9f, 0, 2.9f}};
@@ -60,7 +62,7 @@ private:
 /// chair, where it stays, full and sleepy, until it is carried off.
 class Toddler : public Component {
 public:
-    static constexpr const char* armsUp = "ReachUp";  // held out to the doll, and kept while she carries it
+    static constexpr const char* armsUp = "ReachUp";  // held out to the doll
 
     Ref<Object> seat;
 
@@ -73,11 +75,11 @@ public:
         Get<Animator>()->SetFloat(groundSpeedParameter, 0);
         seated = true;
     }
-    /// In her arms it sits up with its arms out, however it was picked up: asleep in its crib or in the middle of a
-    /// step. Its animator is frozen from now on, so the pose must be whole before it is.
+    /// In her arms it holds on to her, however it was picked up: asleep in its crib or in the middle of a step. Its
+    /// animator is frozen from now on, so the pose must be whole before it is.
     void Carried() {
         seated = wantsUp = false;
-        Get<Animator>()->PlayAtOnce(armsUp);
+        Get<Animator>()->PlayAtOnce("Carried");
     }
 
     void DollCame() {
@@ -176,12 +178,14 @@ void AddButtons(World& world, BabyController& baby, MissionManager& chain) {
                         .GetObject();
     ui.pickupBabyButton = offer("pickupBabyButton", Icon::Baby, Palette::pink)
                               .OnClick(hands, &PlayerInteraction::OnPickupBabyPressed)
-                              .OnClick([&baby] {
+                              .OnClick([&baby, &hands] {
                                   if (!baby.isBeingHeld) return;
                                   // In her arms the baby is no obstacle to her.
                                   baby.Get<Collider>()->SetEnabled(false);
                                   baby.GetObject().SetLocalPosition(inArms);
+                                  baby.GetObject().SetLocalRotation(Yaw(inArmsYaw));
                                   baby.Get<Toddler>()->Carried();
+                                  hands.animator->SetBool("HoldingBaby", true);
                               })
                               .GetObject();
     ui.putBabyToSleepButton = offer("putBabyToSleepButton", Icon::Moon, Palette::violet)
@@ -189,8 +193,9 @@ void AddButtons(World& world, BabyController& baby, MissionManager& chain) {
                                       if (hands.currentBaby) chain.TryPutBabyToSleep(*hands.currentBaby);
                                   })
                                   .OnClick(hands, &PlayerInteraction::OnPutBabyToSleepPressed)
-                                  .OnClick([&baby] {
+                                  .OnClick([&baby, &hands] {
                                       if (baby.isBeingHeld || !baby.GetObject().IsActive()) return;
+                                      hands.animator->SetBool("HoldingBaby", false);
                                       baby.GetObject().SetPose(site.Point(cribBed), site.rotation * Yaw(90));
                                       baby.Get<Collider>()->SetEnabled(true);
                                   })

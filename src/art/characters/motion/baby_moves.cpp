@@ -51,8 +51,20 @@ void ReachUpPose(Pose& pose, float t) {
     SetArms(pose, {.forward = 150 + 8 * wiggle, .out = 12, .elbow = 25});
 }
 
+void CarriedPose(Pose& pose, float t) {
+    const float nestle = Wave(t);
+    // One leg round her front and one round her back, knees hugging her sides.
+    for (const Side side : bothSides) SetLeg(pose, side, 72, 78, 38);
+    pose.Turn(Bone::Spine, 8 + 2 * nestle, 0, -4);
+    pose.Turn(Bone::Head, -6, 55, 10 + 2 * nestle);
+    SetArm(pose, Left, {.forward = 118, .out = -8, .elbow = 62, .roll = 20});
+    SetArm(pose, Right, {.forward = 62, .out = -14, .elbow = 78});
+    Drape(pose, 0.15f);
+}
+
 }  // namespace
 
+Clip BabyMove::Carried() { return {.length = 3, .pose = CarriedPose}; }
 Clip BabyMove::ReachUp() { return {.length = 1.2f, .pose = ReachUpPose}; }
 Clip BabyMove::Eat() { return {.length = 1.35f, .pose = EatPose}; }
 Clip BabyMove::Yawn() { return {.length = 4.5f, .pose = YawnPose}; }

@@ -79,7 +79,14 @@ void AddShowStates(StateMachine& body) {
 
 void AddArmStates(StateMachine& overlay) {
     overlay.Add("free").To("carry", {True("IsPickingUp")}).To("aim", {True("Aim")}).FadeIn(0.2f);
-    overlay.Add("carry", DollMove::Carry()).To("free", {False("IsPickingUp")}).FadeIn(0.2f);
+    overlay.Add("carry", DollMove::Carry())
+        .To("free", {False("IsPickingUp")})
+        .To("cradle", {True("HoldingBaby")})
+        .FadeIn(0.2f);
+    overlay.Add("cradle", DollMove::Cradle())
+        .To("free", {False("IsPickingUp")})
+        .To("carry", {False("HoldingBaby")})
+        .FadeIn(0.25f);
     overlay.Add("aim", DollMove::Aim()).To("free", {False("Aim")});
     overlay.Add("picked", DollMove::Lift()).Then("carry");
     overlay.Add("Throw", DollMove::Throw()).Then("free").FadeIn(0.05f);

@@ -108,6 +108,14 @@ void CarryPose(Pose& pose, float t) {
     SetArms(pose, arms);
 }
 
+void CradlePose(Pose& pose, float t) {
+    pose.Turn(Bone::Hips, 0, 0, 4);
+    pose.Turn(Bone::Spine, -4, -6, -5);
+    pose.Turn(Bone::Head, 4, 18, 3 * Wave(t));
+    SetArm(pose, Right, {.forward = 28, .out = 10, .elbow = 88, .roll = -35});
+    SetArm(pose, Left, {.forward = 58 + 2 * Wave(t), .out = -22, .elbow = 82, .sweep = -12});
+}
+
 /// The prop leaves at once, so the wind-up is a flick and the follow-through does the telling.
 void ThrowPose(Pose& pose, float t) {
     const float whip = Keys(t, {{0, 0}, {0.16f, -1}, {0.42f, 1}, {0.6f, 0.85f}, {1, 0}});
@@ -142,5 +150,6 @@ Clip DollMove::Squat() {
 }
 Clip DollMove::Lift() { return {.length = 1, .loops = false, .pose = LiftPose}; }
 Clip DollMove::Carry() { return {.length = 2, .pose = CarryPose}; }
+Clip DollMove::Cradle() { return {.length = 3, .pose = CradlePose}; }
 Clip DollMove::Throw() { return {.length = 0.55f, .loops = false, .pose = ThrowPose}; }
 Clip DollMove::Aim() { return {.length = 2, .pose = AimPose}; }

@@ -17,6 +17,8 @@ Clip Squat();
 // For the overlay.
 Clip Lift();
 Clip Carry();
+/// A baby on her right hip: that arm under it, the other across to its back.
+Clip Cradle();
 Clip Throw();
 Clip Aim();
 

@@ -31,7 +31,17 @@ void SulkPose(Pose& pose, float t) {
     OpenMouth(pose, sob > 0.2f);
 }
 
+/// Its arms are too short to reach the top of its head, so it holds them out and keeps its balance.
+void BalancePose(Pose& pose, float t) {
+    const float wobble = Wave(t);
+    for (const Side side : bothSides)
+        SetArm(pose, side, {.forward = 15, .out = 70 + 12 * side * wobble, .elbow = 35, .roll = 70});
+    pose.Turn(Bone::Spine, 0, 0, 3 * wobble);
+    pose.Turn(Bone::Head, -2, 0, -2 * wobble);
+}
+
 }  // namespace
 
+Clip TaskMove::Balance() { return {.length = 1.4f, .pose = BalancePose}; }
 Clip TaskMove::Kick() { return {.length = 0.9f, .pose = KickPose}; }
 Clip TaskMove::Sulk() { return {.length = 2, .pose = SulkPose}; }

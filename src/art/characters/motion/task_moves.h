@@ -9,5 +9,7 @@ namespace TaskMove {
 Clip Kick();
 /// Shoulders down, head hung, hands to the eyes.
 Clip Sulk();
+/// Arms held out, keeping what it carries on its head from toppling.
+Clip Balance();
 
 }  // namespace TaskMove

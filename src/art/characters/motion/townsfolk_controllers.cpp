@@ -75,6 +75,7 @@ AnimatorController MakeBabyController(const Physique& physique, const GaitStyle&
     OnTheSpot(body.Add("Eat", BabyMove::Eat())).To("Sleepy", {Played(mealTime)});
     OnTheSpot(body.Add("Sleepy", BabyMove::Yawn()));
     OnTheSpot(body.Add("ReachUp", BabyMove::ReachUp())).FadeIn(0.2f);
+    body.Add("Carried", BabyMove::Carried());
     body.Add("Sleep", BabyMove::Sleep()).FadeIn(0.5f);
 
     body.FromAny("walk", {Triggered("Walk")});
