@@ -21,6 +21,13 @@ private:
     void OnAfterFrame() override { afterFrame.Raise(); }
 };
 
+/// A child of `parent` named `name`, with a source that plays through `bus`.
+inline AudioSource& AddSource(Object& parent, const std::string& name, AudioBus bus) {
+    AudioSource& source = parent.AddChild(name).Add<AudioSource>();
+    source.bus = bus;
+    return source;
+}
+
 /// Starts its source a couple of frames late, so that making a long tune does not hold back the first picture.
 class PlayAfterFirstFrames : public Component {
 public:
