@@ -42,6 +42,21 @@ private:
     }
 };
 
+/// Turns the wheels of a vehicle that is carried along rather than driven, as far as it rolls: their own colliders,
+/// if any, take no grip.
+class RollingWheels : public Component {
+public:
+    std::vector<Ref<Object>> wheels;  // spin about their x axes
+    float radius = 0.3f;              // metres
+
+private:
+    void OnEnable() override { last = GetObject().Position(); }
+    void OnFrame() override;
+
+    Vec3 last{};
+    float angle = 0;  // degrees
+};
+
 /// Leaves out everything that `object` and the objects below it draw beyond `metres` from the camera, a distance
 /// that low quality levels shorten. For what is small or far off beside the busiest views.
 void DrawWithin(Object& object, float metres);
