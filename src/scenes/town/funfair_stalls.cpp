@@ -17,7 +17,6 @@
 
 using namespace Palette;
 using namespace FunfairPlan;
-using Slot::Middle;
 
 namespace {
 
