@@ -3,7 +3,6 @@ set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
-option(PLOMBIX_SANITIZED "This build runs under the sanitizers" OFF)
 option(PLOMBIX_WARNINGS_AS_ERRORS "Stop at the first warning" $ENV{CI})
 
 # Designated initialisers leave fields at their defaults on purpose, and small vectors are meant to be copied.

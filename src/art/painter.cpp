@@ -53,21 +53,6 @@ Painter& Painter::Soft(const Form& form, const Brush& brush, float blur) {
     return *this;
 }
 
-Painter& Painter::Write(Font& font, std::string_view text, Vec2 centre, float size, Color color, float spread) {
-    const std::u32string line = DecodeUtf8(text);
-    const float em = size * pixelsPerUnit.y;
-    Vec2 pen = ToPixels(centre) + Vec2(-font.Width(line), Font::capHeight) * (em / 2);
-    for (const char32_t character : line) {
-        const Glyph glyph = font.Render(character, em, spread * pixelsPerUnit.y);
-        const glm::ivec2 corner = glm::round(pen + glyph.offset * Vec2(1, -1));
-        for (int y = std::max(0, -corner.y); y < std::min(glyph.bitmap.height, height - corner.y); ++y)
-            for (int x = std::max(0, -corner.x); x < std::min(glyph.bitmap.width, width - corner.x); ++x)
-                Blend(corner.x + x, corner.y + y, color, glyph.bitmap.At(x, y).a / 255.0f);
-        pen.x += font.Advance(character) * em;
-    }
-    return *this;
-}
-
 void Painter::Blend(int x, int y, Color color, float coverage) {
     const Vec4 paint = Premultiplied(color) * coverage;
     Vec4& pixel = pixels[y * width + x];

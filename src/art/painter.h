@@ -1,7 +1,7 @@
 #pragma once
 
 #include "art/form.h"
-#include "platform/ui/font.h"
+#include "platform/graphics/texture.h"
 
 /// A colour, or a blend of two across the bounds of whatever form it paints.
 struct Brush {
@@ -34,8 +34,6 @@ public:
     Painter& Outlined(const Form& form, const Brush& brush, Color line, float width);
     /// With an edge that fades over `blur`: for shadows, glows and cheeks.
     Painter& Soft(const Form& form, const Brush& brush, float blur);
-    /// One line of text about its centre. `spread` fattens it: write twice for an outline.
-    Painter& Write(Font& font, std::string_view text, Vec2 centre, float size, Color color, float spread = 0);
 
     Bitmap Finish() const;
 

@@ -20,8 +20,6 @@ public:
         if (id) source->Remove(std::exchange(id, 0));
     }
 
-    bool IsSubscribed() const { return id != 0; }
-
 private:
     Event<Args...>* source = nullptr;
     typename Event<Args...>::Id id = 0;

@@ -118,7 +118,7 @@ TEST_F(UiTest, ASliderClampsAndReportsEveryChange) {
     RunFrames();
     slider.SetValue(20);
     slider.SetValue(30);
-    slider.SetMax(5);
+    slider.SetRange(0, 5);
     EXPECT_EQ(changes, (std::vector<float>{2, 8, 5}));
 }
 

@@ -2,6 +2,7 @@
 #include "frontend/panel_manager.h"
 #include "gameplay/baby/ui_manager.h"
 #include "gameplay/rides/bike_course.h"
+#include "gameplay/rides/stall_zones.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/graphics/camera.h"

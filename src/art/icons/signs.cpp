@@ -65,11 +65,6 @@ void Icon::Video(IconPainter& pen) {
     pen.Detail(Triangle().Scaled(0.48f).Moved({-1, 7}), Palette::cherry);
 }
 
-void Icon::Swap(IconPainter& pen) {
-    pen.Sign(Arrow().Scaled(0.68f).Moved({15, -20}));
-    pen.Part(Arrow().Flipped().Scaled(0.68f).Moved({-15, 20}), Palette::gold);
-}
-
 void Icon::Aim(IconPainter& pen) {
     pen.Sign(Form::Circle({}, 31).Edge(10) | Form::Line({{0, -22}, {0, -41}}, 10).Ringed(4));
     pen.Part(Form::Circle({}, 8), Palette::cherry);

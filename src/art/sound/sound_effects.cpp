@@ -93,25 +93,8 @@ void Gun(Track& track) {
     track.Add(Noise{Steady(1800), Struck(0.04f, 0.001f)}, 0, 0.6f);
 }
 
-void Munch(Track& track) {
-    for (const float at : {0.0f, 0.22f, 0.44f}) {
-        track.Add(Noise{{{{0, 1500}, {0.1f, 600}}}, Struck(0.11f, 0.01f), 2}, at);
-        track.Add(Glide(260, 170, 0.12f), at, 0.6f);
-    }
-}
-
-void Slurp(Track& track) {
-    for (int i = 0; i < 7; ++i) track.Add(Glide(350 + 45.0f * i, 700 + 80.0f * i, 0.07f), 0.075f * i);
-}
-
-void BicycleBell(Track& track) {
-    const Tone ping{Steady(Hertz("C7")), Struck(0.6f, 0.001f), {{1, 1}, {1.006f, 0.5f}, {2.7f, 0.25f, 10}}};
-    for (const float at : {0.0f, 0.05f, 0.2f, 0.25f}) track.Add(ping, at);
-}
-
 constexpr Recipe recipes[] = {
     {Sound::Click, Recipe::Once, 0.09f, 0.35f, [](Track& t) { t.Add(Glide(620, 1000, 0.08f)); }},
-    {Sound::PanelPop, Recipe::Once, 0.2f, 0.35f, [](Track& t) { t.Add(Glide(280, 760, 0.18f)); }},
     {Sound::Tick, Recipe::Once, 0.09f, 0.3f, [](Track& t) { t.Add(WoodBlock(1050)); }},
     {Sound::Pick, Recipe::Once, 0.6f, 0.4f, [](Track& t) { t.Play(Marimba, "G4 C5", 0.08f); }},
     {Sound::Throw, Recipe::Once, 0.4f, 0.45f, [](Track& t) { t.Add(Whoosh(500, 2400, 0.38f)); }},
@@ -126,7 +109,6 @@ constexpr Recipe recipes[] = {
     {Sound::Item, Recipe::Once, 0.8f, 0.4f, [](Track& t) { t.Play(MusicBox, "E6 G6 C7", 0.05f); }},
     {Sound::Coin, Recipe::Once, 0.8f, 0.4f, [](Track& t) { t.Play(MusicBox, "G6 C7", 0.07f); }},
     {Sound::Pickup, Recipe::Once, 0.8f, 0.45f, [](Track& t) { t.Play(Marimba, "C5 E5 G5 C6 E6", 0.055f); }},
-    {Sound::Purchase, Recipe::Once, 1.3f, 0.5f, [](Track& t) { t.Play(MusicBox, "C6 E6 G6 . E6+G6+C7", 0.07f); }},
     {Sound::Piano, Recipe::Once, 2, 0.5f, [](Track& t) { t.Play(Ukulele, "C5 D5 E5 C5 G5 E5 C4+G4+C6 - - -", 0.18f); }},
     {Sound::MissionComplete, Recipe::Once, 2, 0.55f, Fanfare},
     {Sound::Cheer, Recipe::Once, 2.5f, 0.6f, Cheer},
@@ -135,15 +117,11 @@ constexpr Recipe recipes[] = {
     {Sound::Meow, Recipe::Once, 0.65f, 0.4f, Meow},
     {Sound::Giggle, Recipe::Once, 0.65f, 0.35f, Giggle},
     {Sound::BabyCry, Recipe::Once, 1.2f, 0.3f, BabyCry},
-    {Sound::Munch, Recipe::Once, 0.6f, 0.4f, Munch},
-    {Sound::Slurp, Recipe::Once, 0.55f, 0.3f, Slurp},
     {Sound::Explosion, Recipe::Once, 1.25f, 0.7f, Explosion},
     {Sound::Crash, Recipe::Once, 0.6f, 0.6f, Crash},
     {Sound::Gun, Recipe::Once, 0.12f, 0.3f, Gun},
     {Sound::Missile, Recipe::Once, 0.9f, 0.5f, [](Track& t) { t.Add(Whoosh(2200, 450, 0.88f)); }},
     {Sound::Boost, Recipe::Once, 1.1f, 0.5f, [](Track& t) { t.Add(Whoosh(250, 1600, 1.08f)); }},
-    {Sound::Door, Recipe::Once, 0.3f, 0.45f, [](Track& t) { t.Add(WoodBlock(500)), t.Add(Kick(), 0.04f); }},
-    {Sound::BicycleBell, Recipe::Once, 0.9f, 0.35f, BicycleBell},
 };
 
 }  // namespace

@@ -31,7 +31,6 @@ enum class Sound {
     Rain,
     // Effects.
     Click,
-    PanelPop,
     Pick,
     Throw,
     Hit,
@@ -45,7 +44,6 @@ enum class Sound {
     Caught,
     Meow,
     Giggle,
-    Purchase,
     Footstep,
     Explosion,
     Gun,
@@ -54,11 +52,7 @@ enum class Sound {
     Cheer,
     Crash,
     Boost,
-    Door,
-    BicycleBell,
     BabyCry,
-    Munch,
-    Slurp,
     Piano,
     Tick,
     Count

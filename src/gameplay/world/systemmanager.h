@@ -198,7 +198,6 @@ private:
     void ExitTreat(std::initializer_list<Ref<Object>> hidden);
     /// Walks again, somewhere in town, perhaps with an advert first.
     void BackOnFoot();
-    void OnSlideLeft();
     bool sliding = false;  // from the start of a slide until it is left
 
     /// The part of each flying vehicle that flies off, as it was when first taken; empty once it has exploded.

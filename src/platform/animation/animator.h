@@ -24,7 +24,6 @@ public:
 
     /// A different controller starts from its entry state and default parameters.
     void SetController(AnimatorControllerPtr value);
-    const AnimatorControllerPtr& GetController() const { return controller; }
     void SetAvatar(AvatarPtr value);
     const AvatarPtr& GetAvatar() const { return avatar; }
 

@@ -38,7 +38,6 @@ int SaturatingAdd(int a, long long b);
 inline float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
 inline Vec2 Lerp(Vec2 a, Vec2 b, float t) { return a + (b - a) * Clamp01(t); }
 inline Vec3 Lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * Clamp01(t); }
-inline float LerpAngle(float a, float b, float t) { return a + DeltaAngle(a, b) * Clamp01(t); }
 inline float InverseLerp(float a, float b, float x) { return a == b ? 0 : Clamp01((x - a) / (b - a)); }
 inline float SmoothStep(float a, float b, float x) { return glm::smoothstep(0.0f, 1.0f, InverseLerp(a, b, x)); }
 Quat Nlerp(Quat a, Quat b, float t);

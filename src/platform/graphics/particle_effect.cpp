@@ -43,10 +43,6 @@ void ParticleEffect::Stop() {
     for (const Ref<ParticleEffect>& effect : GetObject().GetAllBelow<ParticleEffect>()) effect->playing = false;
 }
 
-void ParticleEffect::Clear() {
-    for (const Ref<ParticleEffect>& effect : GetObject().GetAllBelow<ParticleEffect>()) effect->particles.clear();
-}
-
 void ParticleEffect::Begin() {
     if (playing || !IsRunning()) return;
     Roll<ParticleEffect>& effects = GetEngine().GetGraphics().effects;

@@ -26,11 +26,10 @@ public:
     /// False holds new particles back while the effect plays on.
     bool emitting = true;
 
-    /// Starts a round, unless one is under way. This and the next two reach the effects on objects below as well.
+    /// Starts a round, unless one is under way. This and `Stop` reach the effects on objects below as well.
     void Play();
     /// Makes no more particles; those in the air live on.
     void Stop();
-    void Clear();
     bool IsPlaying() const { return playing; }
     std::size_t ParticleCount() const { return particles.size(); }
 

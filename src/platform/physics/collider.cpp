@@ -11,11 +11,6 @@ Collider& Collider::SetCapsuleAxis(Shape::Along axis) {
     return SetShape(Shape::Capsule(shape.radius, 2 * shape.Extents()[shape.LongAxis()], axis));
 }
 
-Collider& Collider::SetCentre(Vec3 value) {
-    if (std::exchange(centre, value) != value) Invalidate();
-    return *this;
-}
-
 Collider& Collider::SetTrigger(bool value) {
     if (std::exchange(trigger, value) != value) Invalidate();
     return *this;

@@ -17,11 +17,9 @@ public:
     /// Turns a capsule to lie along another of the object's axes.
     Collider& SetCapsuleAxis(Shape::Along axis);
     Vec3 Centre() const { return centre; }
-    Collider& SetCentre(Vec3 value);
     bool IsTrigger() const { return trigger; }
     Collider& SetTrigger(bool value = true);
     /// Two surfaces rub with the geometric mean of their frictions, and bounce with the larger bounciness.
-    float Friction() const { return fixture.friction; }
     Collider& SetFriction(float value);
     Collider& SetBounciness(float value);
 

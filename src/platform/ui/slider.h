@@ -15,11 +15,8 @@ public:
     Ref<UiRect> handle;
 
     float Value() const { return value; }
-    float Min() const { return min; }
     float Max() const { return max; }
     void SetValue(float wanted);
-    void SetMin(float newMin) { SetRange(newMin, max); }
-    void SetMax(float newMax) { SetRange(min, newMax); }
     Slider& SetRange(float newMin, float newMax);
 
     /// Takes what `Event::Add` takes.

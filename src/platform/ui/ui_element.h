@@ -27,12 +27,3 @@ protected:
     UiSystem& Ui() const;
     Rect Rectangle() const { return Get<UiRect>()->Rectangle(); }
 };
-
-/// Fades its object and everything below it together.
-class UiGroup : public UiElement {
-public:
-    float opacity = 1;
-
-private:
-    void Restyle(UiLook& look) const override { look.tint.a *= Clamp01(opacity); }
-};

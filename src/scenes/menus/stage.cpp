@@ -5,6 +5,7 @@
 #include "platform/graphics/camera.h"
 #include "scenes/menus/menus.h"
 #include "scenes/town/town.h"
+#include "scenes/wiring/wiring.h"
 
 namespace {
 
@@ -28,12 +29,6 @@ private:
     Vec3 home{0};
     float elapsed = 0;
 };
-
-AudioSource& AddSource(Object& parent, const std::string& name, AudioBus bus) {
-    AudioSource& source = parent.AddChild(name).Add<AudioSource>();
-    source.bus = bus;
-    return source;
-}
 
 }  // namespace
 

@@ -40,12 +40,6 @@ void ChooseWhatMeets(PhysicsWorld& physics) {
         physics.SetLayersMeet(Layer::Player, layer, true);
 }
 
-AudioSource& AddSource(Object& parent, const std::string& name, AudioBus bus) {
-    AudioSource& source = parent.AddChild(name).Add<AudioSource>();
-    source.bus = bus;
-    return source;
-}
-
 /// The task at the top, the count and the goal's picture under it, and the clock on the right.
 void AddTaskDisplays(GameManager& manager, const Screen& hud) {
     const Screen task = hud.AddPlate("TaskPlate", Slot::Task, Icon::Flag);

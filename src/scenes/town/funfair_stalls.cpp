@@ -2,7 +2,7 @@
 #include "frontend/panel_manager.h"
 #include "gameplay/baby/ui_manager.h"
 #include "gameplay/props/ik_handlers.h"
-#include "gameplay/rides/bike_course.h"
+#include "gameplay/rides/stall_zones.h"
 #include "gameplay/world/sound_manager.h"
 #include "gameplay/world/systemmanager.h"
 #include "platform/animation/animator.h"
@@ -17,7 +17,6 @@
 
 using namespace Palette;
 using namespace FunfairPlan;
-using Slot::Middle;
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "scenes/vehicles/boarding.h"
 #include "scenes/vehicles/ground_vehicles.h"
 #include "scenes/vehicles/munitions.h"
+#include "scenes/wiring/wiring.h"
 #include "vehicles/cars/camera_follow.h"
 #include "vehicles/cars/car_health.h"
 #include "vehicles/skidmarks/wheel_skidmarks.h"
@@ -85,25 +86,6 @@ private:
         source->pitch = 0.7f + 1.5f * revs;
         source->volume = 0.35f + 0.45f * std::abs(drive->Throttle());
     }
-};
-
-/// Rolls the wheels of a car that is carried along rather than driven.
-class RollingWheels : public Component {
-public:
-    std::vector<Ref<Object>> wheels;
-    float radius = 0.33f;
-
-private:
-    void OnFrame() override {
-        const Vec3 at = GetObject().Position();
-        const float travelled = glm::distance(at, last);
-        last = at;
-        if (travelled > 5) return;  // it was put somewhere new
-        spin = std::fmod(spin + glm::degrees(travelled / radius), 360.0f);
-        for (const Ref<Object>& wheel : wheels) wheel->SetLocalRotation(Euler(spin, 0, 0));
-    }
-    Vec3 last{0};
-    float spin = 0;
 };
 
 /// A wrecked car comes back along the road a while later, as good as new.

@@ -31,15 +31,6 @@ void Wobble::OnFrame() {
     GetObject().SetRotation(Euler(-4 * fade * std::abs(swing), heading, roll * fade * swing));
 }
 
-void RollingWheels::OnFrame() {
-    const Object& bike = GetObject();
-    // A bike put back at the start has not rolled there.
-    const float rolled = std::clamp(glm::dot(bike.Position() - last, bike.Forward()), -1.0f, 1.0f);
-    last = bike.Position();
-    angle = Repeat(angle + glm::degrees(rolled / radius), 360);
-    for (const Ref<Object>& wheel : wheels) wheel->SetLocalRotation(Euler(angle, 0, 0));
-}
-
 void BikeBrake::OnTriggerEnter(Collider& other) {
     if (const Ref<MyBikeControl> rider = other.GetObject().GetAbove<MyBikeControl>()) rider->SetEnabled(false);
 }

@@ -48,20 +48,6 @@ private:
     float heading = 0;
 };
 
-/// Turns the course bike's wheels as far as it rolls: the course carries the bike, so its wheels take no grip.
-class RollingWheels : public Component {
-public:
-    std::vector<Ref<Object>> wheels;  // spin about their x axes
-    float radius = 0.3f;              // metres
-
-private:
-    void OnEnable() override { last = GetObject().Position(); }
-    void OnFrame() override;
-
-    Vec3 last{};
-    float angle = 0;  // degrees
-};
-
 /// The end of the run-out: the course bike that rolls in stops there.
 class BikeBrake : public Component {
 private:

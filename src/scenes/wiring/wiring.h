@@ -21,6 +21,13 @@ private:
     void OnAfterFrame() override { afterFrame.Raise(); }
 };
 
+/// A child of `parent` named `name`, with a source that plays through `bus`.
+inline AudioSource& AddSource(Object& parent, const std::string& name, AudioBus bus) {
+    AudioSource& source = parent.AddChild(name).Add<AudioSource>();
+    source.bus = bus;
+    return source;
+}
+
 /// Starts its source a couple of frames late, so that making a long tune does not hold back the first picture.
 class PlayAfterFirstFrames : public Component {
 public:
@@ -33,6 +40,21 @@ private:
         co_await NextFrame();
         source->Play();
     }
+};
+
+/// Turns the wheels of a vehicle that is carried along rather than driven, as far as it rolls: their own colliders,
+/// if any, take no grip.
+class RollingWheels : public Component {
+public:
+    std::vector<Ref<Object>> wheels;  // spin about their x axes
+    float radius = 0.3f;              // metres
+
+private:
+    void OnEnable() override { last = GetObject().Position(); }
+    void OnFrame() override;
+
+    Vec3 last{};
+    float angle = 0;  // degrees
 };
 
 /// Leaves out everything that `object` and the objects below it draw beyond `metres` from the camera, a distance

@@ -11,6 +11,7 @@
 #include "scenes/town/town.h"
 #include "scenes/vehicles/flying.h"
 #include "scenes/vehicles/ground_vehicles.h"
+#include "scenes/wiring/wiring.h"
 
 namespace {
 
@@ -26,12 +27,6 @@ void ChooseWhatMeets(PhysicsWorld& physics) {
         physics.SetLayersMeet(Layer::PickZone, static_cast<Layer>(layer), static_cast<Layer>(layer) == Layer::Toy);
     // A throw starts from within the doll's own capsule.
     for (const Layer thrown : {Layer::Prop, Layer::Toy}) physics.SetLayersMeet(Layer::Player, thrown, false);
-}
-
-AudioSource& AddSource(Object& parent, const std::string& name, AudioBus bus) {
-    AudioSource& source = parent.AddChild(name).Add<AudioSource>();
-    source.bus = bus;
-    return source;
 }
 
 /// Added before the managers, which start the music as soon as they are enabled.

@@ -22,7 +22,6 @@ public:
     float headTiltSpeed = 5;
 
     void SetActivePlayer(int index);
-    float CurrentLean() const { return currentLean; }
 
 private:
     void OnCreate() override;
