@@ -27,7 +27,7 @@ Model RoundTree(Color crown) {
                 crown);
     PaintLeaves(tree.distant.Sphere({1.9f, 1.6f, 1.9f}, 7).Move(0, 3.7f, 0), crown);
     tree.AddPost({}, 0.3f, 3);
-    tree.AddFoliage({0, 3.6f, 0}, 1.8f, 3.6f);
+    tree.AddFoliage({0, 3.75f, 0}, 1.65f, 3.3f);
     return tree;
 }
 
