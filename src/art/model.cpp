@@ -11,4 +11,5 @@ void Model::Add(const Model& other, const Transform& pose) {
     detail.Add(other.detail).Place(pose);
     distant.Add(other.distant).Place(pose);
     for (const Solid& solid : other.solids) solids.push_back({pose * solid.pose, solid.round});
+    for (const Solid& leaves : other.foliage) foliage.push_back({pose * leaves.pose, leaves.round});
 }

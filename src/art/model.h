@@ -15,11 +15,16 @@ struct Model {
     MeshBuilder detail;   // drawn from close by
     MeshBuilder distant;  // drawn in place of the detail from far away
     std::vector<Solid> solids;
-    float footprint = 0;  // radius of the soft shade on the lawn beneath
+    std::vector<Solid> foliage;  // leaves that keep cameras out and let everything else through
+    float footprint = 0;         // radius of the soft shade on the lawn beneath
 
     void AddSolid(Vec3 centre, Vec3 size, Quat rotation = {}) { solids.push_back({{centre, rotation, size}}); }
     void AddPost(Vec3 foot, float radius, float height) {
         solids.push_back({{foot + Axis::up * (height / 2), {}, {radius * 2, height, radius * 2}}, true});
+    }
+    /// A round mass of leaves, `height` from tip to tip; as tall as it is wide, it is a ball.
+    void AddFoliage(Vec3 centre, float radius, float height) {
+        foliage.push_back({{centre, {}, {radius * 2, height, radius * 2}}, true});
     }
     /// A bevelled box standing on `foot` that is also solid.
     MeshBuilder::Piece AddBlock(Vec3 foot, Vec3 size, Color color, float bevel = 0.05f);

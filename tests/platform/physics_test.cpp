@@ -194,6 +194,24 @@ TEST_F(PhysicsTest, LayersThatDoNotMeetPassThroughEachOther) {
     EXPECT_LT(body.Position().y, -2);
 }
 
+TEST_F(PhysicsTest, FoliageStopsNothingAndOnlyTheCastsThatAskSeeIt) {
+    AddGround();
+    scene.Add("leaves", Vec3(0, 4, 0)).SetLayer(Layer::Foliage).Add<Collider>(Shape::Sphere(1.5f));
+    std::vector<RigidBody*> bodies;
+    for (const Layer layer : {Layer::Default, Layer::Player, Layer::Prop, Layer::Projectile}) {
+        RigidBody& body = AddBody({bodies.size() * 0.4f - 0.6f, 7, 0}, Shape::Sphere(0.15f));
+        body.GetObject().SetLayer(layer);
+        bodies.push_back(&body);
+    }
+    RunFor(2);
+    for (const RigidBody* body : bodies) EXPECT_NEAR(body->Position().y, 0.15f, 0.02f);
+
+    const Ray down{{0, 9, 0}, -Axis::up};
+    EXPECT_EQ(physics.Raycast(down).value().collider->GetObject().name, "ground");
+    EXPECT_TRUE(physics.OverlapSphere({0, 4, 0}, 0.5f).empty());
+    EXPECT_NEAR(physics.SphereCast(down, 0.2f, 20, {Layer::Default, Layer::Foliage}).value().distance, 3.3f, 1e-3f);
+}
+
 TEST_F(PhysicsTest, CastsSkipZonesAndWhatTheyStartInside) {
     AddGround();
     AddRamp(0.5f);

@@ -186,6 +186,29 @@ TEST_F(OnFoot, TheCameraNeverEndsInsideAWall) {
         }
 }
 
+TEST_F(OnFoot, TheCameraKeepsOutOfTreeCrownsAndInSightOfHer) {
+    // With her back to a park tree and a step aside of its trunk, the camera would stand in the leaves.
+    const Vec3 tree{-9, 0, -24.5f}, crown = tree + Axis::up * 3.9f;
+    const auto inLeaves = [&](Vec3 at) {
+        const Vec3 reach = (at - crown) / Vec3(1.55f, 1.4f, 1.55f);  // the crown's main ball
+        return glm::dot(reach, reach) < 1;
+    };
+    ThirdPersonOrbitCamBasic& orbit = *World().PlayerCamera->Get<ThirdPersonOrbitCamBasic>();
+    const Object& camera = *World().PlayerCamera;
+    for (const float pitch : {-20.0f, -35.0f}) {
+        Stand(tree + Vec3(0.9f, 0, 3.2f), 0);
+        orbit.angleV = pitch;
+        const Vec3 natural = Doll().Position() + orbit.pivotOffset + Euler(-pitch, orbit.angleH, 0) * orbit.camOffset;
+        ASSERT_TRUE(inLeaves(natural)) << "looking " << pitch;
+        RunFor(0.5f);
+        const Vec3 head = Doll().Position() + Axis::up * 1.1f;
+        EXPECT_FALSE(inLeaves(camera.Position())) << "looking " << pitch;
+        EXPECT_FALSE(engine.Physics().Raycast({camera.Position(), head - camera.Position()},
+                                              glm::distance(camera.Position(), head), {Layer::Default, Layer::Foliage}))
+            << "looking " << pitch;
+    }
+}
+
 TEST_F(OnFoot, ThePickZoneSurvivesPickingNothingAndPickingWhatVanishes) {
     World().PickFunction();
     EXPECT_FALSE(World().boolpick);

@@ -103,4 +103,17 @@ TEST_F(CarHealthTest, TheFollowCameraStaysOnTheNearSideOfAWallBehindItsTarget) {
     EXPECT_TRUE(Near(camera.Position(), at + Vec3(0, 5, -10), 0.05f));
 }
 
+TEST_F(CarHealthTest, TheFollowCameraKeepsOutOfATreeCrownWhereItWouldStand) {
+    Object& camera = scene.Add("camera", Vec3(30, 10, 30));
+    camera.Add<CameraFollow>().target = car;
+    const Vec3 at = car->Position(), crown = at + Vec3(0, 5, -10);
+    scene.Add("leaves", crown).SetLayer(Layer::Foliage).Add<Collider>(Shape::Sphere(2));
+    RunFor(3);
+    const Vec3 seen = camera.Position();
+    EXPECT_GT(glm::distance(seen, crown), 2);
+    EXPECT_GT(glm::distance(seen, at), 3);  // only pulled in as far as the leaves
+    const Vec3 focus = at + Axis::up;
+    EXPECT_FALSE(engine.Physics().Raycast({seen, focus - seen}, glm::distance(seen, focus), Layer::Foliage));
+}
+
 }  // namespace

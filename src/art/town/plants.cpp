@@ -27,6 +27,7 @@ Model RoundTree(Color crown) {
                 crown);
     PaintLeaves(tree.distant.Sphere({1.9f, 1.6f, 1.9f}, 7).Move(0, 3.7f, 0), crown);
     tree.AddPost({}, 0.3f, 3);
+    tree.AddFoliage({0, 3.75f, 0}, 1.65f, 3.3f);
     return tree;
 }
 
@@ -42,6 +43,7 @@ Model Pine() {
                 pine);
     PaintLeaves(tree.distant.Lathe({{0, 0}, {0.3f, 1.1f}, {1.7f, 1.3f}, {0, 5.6f}}, 6), pine);
     tree.AddPost({}, 0.3f, 3);
+    tree.AddFoliage({0, 3.3f, 0}, 1.3f, 3.8f);
     return tree;
 }
 

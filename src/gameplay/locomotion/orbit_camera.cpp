@@ -64,7 +64,8 @@ Vec3 ThirdPersonOrbitCamBasic::NearestClearOffset(Vec3 pivot, Quat aim) const {
 }
 
 bool ThirdPersonOrbitCamBasic::IsClear(Vec3 from, Vec3 to, float maxDistance) const {
-    const auto hit = Physics().SphereCast({from, Normalized(to - from)}, 0.2f, maxDistance);
+    const auto hit =
+        Physics().SphereCast({from, Normalized(to - from)}, 0.2f, maxDistance, LayerMask::Solid().With(Layer::Foliage));
     if (!hit || hit->collider->IsTrigger()) return true;
     const Ref<Object> blocker = hit->collider->GetObject();
     return blocker == player || blocker == cam;

@@ -17,6 +17,7 @@ enum class Layer : std::uint8_t {
     Enemy,
     Bumper,   // what the player's vehicle rams with; it sets off no zone
     Barrier,  // unseen walls that bound the world
+    Foliage,  // tree crowns: nothing meets them and no query sees them unless it asks, so only cameras keep out
     Count
 };
 
@@ -30,7 +31,7 @@ public:
 
     static constexpr LayerMask All() { return FromBits(~0u); }
     /// What a query sees unless it names its layers.
-    static constexpr LayerMask Solid() { return All().Without({Layer::Zone, Layer::PickZone}); }
+    static constexpr LayerMask Solid() { return All().Without({Layer::Zone, Layer::PickZone, Layer::Foliage}); }
 
     constexpr bool Has(Layer layer) const { return bits & LayerMask(layer).bits; }
     constexpr LayerMask With(LayerMask other) const { return FromBits(bits | other.bits); }

@@ -10,6 +10,8 @@ constexpr float longestCast = 10000;
 
 PhysicsWorld::PhysicsWorld(std::unique_ptr<PhysicsBackend> backend) : backend(std::move(backend)) {
     meetings.fill(LayerMask::All());
+    for (int layer = 0; layer < static_cast<int>(Layer::Count); ++layer)
+        SetLayersMeet(Layer::Foliage, static_cast<Layer>(layer), false);
 }
 
 void PhysicsWorld::SetLayersMeet(Layer a, Layer b, bool meet) {

@@ -28,7 +28,7 @@ public:
                                    const std::function<bool(const Collider&)>& accept);
     std::vector<Ref<Collider>> OverlapSphere(Vec3 centre, float radius, LayerMask layers = LayerMask::Solid());
 
-    /// All layers meet until told otherwise. It holds for colliders switched on afterwards, in later scenes too.
+    /// All layers but foliage meet until told otherwise. It holds for colliders switched on later, in later scenes too.
     void SetLayersMeet(Layer a, Layer b, bool meet);
     /// The wheel colliders that are switched on, in the order they were switched on.
     const std::vector<WheelCollider*>& Wheels() const { return wheels; }

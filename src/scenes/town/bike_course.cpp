@@ -111,7 +111,7 @@ Object& AddCourseCamera(World& world, Object& bike) {
     follow.distance = 6;
     follow.height = 1.6f;
     follow.Angle = 20;
-    follow.lineOfSightMask = {Layer::Default, Layer::Barrier};
+    follow.lineOfSightMask = {Layer::Default, Layer::Barrier, Layer::Foliage};
     return camera;
 }
 

@@ -55,6 +55,13 @@ void AddSolids(Object& parent, const std::vector<Model::Solid>& solids, Layer la
     }
 }
 
+void AddFoliage(Object& parent, const std::vector<Model::Solid>& foliage) {
+    for (const Model::Solid& leaves : foliage)
+        parent.AddChild("Foliage", {leaves.pose.position, leaves.pose.rotation})
+            .SetLayer(Layer::Foliage)
+            .Add<Collider>(Shape::Capsule(leaves.pose.scale.x / 2, leaves.pose.scale.y));
+}
+
 }  // namespace
 
 void Scenery::Place(const Model& model, const Transform& pose) {
@@ -67,6 +74,7 @@ void Scenery::Place(const Model& model, const Transform& pose) {
         solids.push_back({pose * solid.pose, solid.round});
         Reserve(Bounds{Vec3(-0.5f), Vec3(0.5f)}.Transformed(solids.back().pose));
     }
+    for (const Model::Solid& leaves : model.foliage) foliage.push_back({pose * leaves.pose, leaves.round});
     if (model.footprint > 0) {
         shade.Lathe({{model.footprint, 0.05f}, {0, 0.05f}}, 8)
             .Each([](Vertex& vertex) { vertex.color = Color::Hex(0x1f4a55, IsZero(Flat(vertex.position)) ? 0.4f : 0); })
@@ -188,7 +196,8 @@ Scenery::Baked Scenery::Bake() {
                 .letters = Share(letters),
                 .terrain = Share(terrain),
                 .solids = solids,
-                .barriers = barriers};
+                .barriers = barriers,
+                .foliage = foliage};
     for (auto& [cell, area] : areas) baked.areas.push_back({Share(area.near), Share(area.far)});
     return baked;
 }
@@ -212,6 +221,7 @@ void Scenery::Baked::AddTo(Scene& scene) const {
 
     AddSolids(root, solids, Layer::Default);
     AddSolids(root, barriers, Layer::Barrier);
+    AddFoliage(root, foliage);
     root.AddChild("Terrain").SetTag("Ground").Add<Collider>(Shape::Triangles(terrain));
 }
 
@@ -219,7 +229,7 @@ namespace {
 
 struct ModelMeshes {
     MeshPtr near, far;
-    std::vector<Model::Solid> solids;
+    std::vector<Model::Solid> solids, foliage;
     float footprint = 0;
 };
 
@@ -229,7 +239,7 @@ ModelMeshes MakeModelMeshes(const Model& model) {
     near.Add(model.detail);
     far.Add(model.body);
     far.Add(model.distant);
-    return {Share(near), Share(far), model.solids, model.footprint};
+    return {Share(near), Share(far), model.solids, model.foliage, model.footprint};
 }
 
 }  // namespace
@@ -243,5 +253,6 @@ Object& AddModelObject(Object& parent, const std::string& name, Model (*make)(),
     renderer.farDistance = detailDistance;
     renderer.blobRadius = meshes->footprint;
     AddSolids(object, meshes->solids, Layer::Default);
+    AddFoliage(object, meshes->foliage);
     return object;
 }

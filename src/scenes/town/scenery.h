@@ -59,7 +59,7 @@ private:
     Assets& assets;
     std::map<Cell, Area> areas;
     MeshBuilder ground, shade, letters, terrain;
-    std::vector<Model::Solid> solids, barriers;
+    std::vector<Model::Solid> solids, barriers, foliage;
     std::set<Cell> taken;  // square metres
 };
 
@@ -71,7 +71,7 @@ struct Scenery::Baked {
     std::vector<Area> areas;
     std::vector<MeshPtr> ground;
     MeshPtr shade, letters, terrain;
-    std::vector<Model::Solid> solids, barriers;
+    std::vector<Model::Solid> solids, barriers, foliage;
 
     void AddTo(Scene& scene) const;
 };

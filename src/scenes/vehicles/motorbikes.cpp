@@ -229,7 +229,7 @@ BikeCamera& AddBikeCamera(World& world) {
     follow.distance = 4.2f;
     follow.height = 1.2f;
     follow.Angle = 12;
-    follow.lineOfSightMask = {Layer::Default, Layer::Barrier};
+    follow.lineOfSightMask = {Layer::Default, Layer::Barrier, Layer::Foliage};
     follow.SetEnabled(false);
     return follow;
 }

@@ -25,7 +25,7 @@ Vec3 CameraFollow::ClearOf(Vec3 focus, Vec3 wanted) const {
     const float length = glm::length(way);
     if (length < nearest) return wanted;
     const Vec3 direction = way / length;
-    const auto hit = Physics().SphereCast({focus, direction}, lensRadius, length, scenery);
+    const auto hit = Physics().SphereCast({focus, direction}, lensRadius, length, scenery.With(Layer::Foliage));
     if (!hit || hit->collider->IsTrigger()) return wanted;
     return focus + direction * std::max(hit->distance, nearest);
 }

@@ -31,7 +31,8 @@ FootPlanner::FootPlanner(PhysicsWorld& physics, Ref<Object> walker, Destination 
       reach(destination.distance.value_or(DefaultReach(*destination.object))) {}
 
 bool FootPlanner::IsInTheWay(const Collider& collider) const {
-    return !collider.IsTrigger() && !collider.GetObject().IsInside(*walker);
+    return !collider.IsTrigger() && collider.GetObject().GetLayer() != Layer::Foliage &&
+           !collider.GetObject().IsInside(*walker);
 }
 
 bool FootPlanner::IsWall(const Collider& collider) const {
