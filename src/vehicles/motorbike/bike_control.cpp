@@ -137,10 +137,12 @@ void BikeControl::ShowBrakeLight() {
 }
 
 void BikeControl::RunGearbox() {
+    if (currentGear == 0 && accel >= 0 && glm::dot(carriedVelocity, GetObject().Forward()) > 0) {
+        ShiftUp();  // carried forward, it rides in first gear rather than in reverse
+        return;
+    }
     if (currentGear == 1 && accel < 0) {
         if (speed < 1) ShiftDown();
-    } else if (currentGear == 0 && accel >= 0 && glm::dot(carriedVelocity, GetObject().Forward()) > 0) {
-        ShiftUp();  // carried forward, it rides in first gear rather than in reverse
     } else if (currentGear == 0 && accel > 0) {
         if (speed < 5) ShiftUp();
     } else if (motorRPM > bikeSetting.shiftUpRPM && accel > 0 && speed > 10 && !brake) {
