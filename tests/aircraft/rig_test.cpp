@@ -70,6 +70,11 @@ struct RigTest : EngineTest {
         return AddUiChild(parent, name, {position, size});
     }
 
+    /// A finger on the flight stick's zone, this far from its middle.
+    void StickFinger(const Rig& rig, InputEvent::Kind kind, Vec2 offset) {
+        engine.Input().Feed({kind, 0, engine.GetUi().ScreenPoint(*rig.canvas->joystick, offset)});
+    }
+
     Rig& AddRig(PlaneType type, std::vector<PlaneConfiguration> records,
                 ControllerType controls = ControllerType::Mobile, Vec3 at = {}) {
         Rig& rig = rigs.emplace_back();
@@ -378,9 +383,7 @@ TEST_F(RigTest, TheStickSteersFromWhereTheFingerLands) {
     Rig* rig = nullptr;
     Build([&] { rig = &AddRig(PlaneType::Plane_1940s, {fighter}); });
     RunFrames(2);
-    UiSystem& ui = engine.GetUi();
-    Object& zone = *rig->canvas->joystick;
-    const auto finger = [&](Kind kind, Vec2 offset) { engine.Input().Feed({kind, 0, ui.ScreenPoint(zone, offset)}); };
+    const auto finger = [&](Kind kind, Vec2 offset) { StickFinger(*rig, kind, offset); };
     finger(Kind::FingerDown, {0, 0});
     RunFrames();
     finger(Kind::FingerMove, {30, 40});
@@ -409,9 +412,7 @@ TEST_F(RigTest, TheStickKeepsToItsRangeAndItsAxes) {
     Rig* rig = nullptr;
     Build([&] { rig = &AddRig(PlaneType::Plane_1940s, {fighter}); });
     RunFrames(2);
-    UiSystem& ui = engine.GetUi();
-    Object& zone = *rig->canvas->joystick;
-    const auto finger = [&](Kind kind, Vec2 offset) { engine.Input().Feed({kind, 0, ui.ScreenPoint(zone, offset)}); };
+    const auto finger = [&](Kind kind, Vec2 offset) { StickFinger(*rig, kind, offset); };
     const Ref<UiRect> knob = rig->stick->Stick->Get<UiRect>(), base = rig->stick->JoystickBase->Get<UiRect>();
     const Vec2 knobAtRest = knob->AnchoredPosition(), baseAtRest = base->AnchoredPosition();
     for (const Case& c : cases) {
