@@ -3,12 +3,6 @@
 
 namespace {
 
-Backends WithLoopback() {
-    Backends backends = MakeBackends({});
-    backends.audio = MakeLoopbackAudio();
-    return backends;
-}
-
 /// Listens to a 441 Hz tone, a quarter of a second long, through the real mixer.
 class AudioTest : public EngineTest {
 protected:
@@ -17,7 +11,7 @@ protected:
         float hertz = 0;
     };
 
-    explicit AudioTest(Backends backends = WithLoopback())
+    explicit AudioTest(Backends backends = WithLoopbackAudio())
         : AudioTest(static_cast<LoopbackAudio&>(*backends.audio), backends) {}
     AudioTest(LoopbackAudio& device, Backends& backends) : EngineTest({}, std::move(backends)), device(device) {
         source.clip = std::make_shared<AudioClip>(0.25f, [] {

@@ -17,17 +17,11 @@ struct Part {
     float until = 1e9f;  // when it is stopped
 };
 
-Backends WithLoopback() {
-    Backends backends = MakeBackends({});
-    backends.audio = MakeLoopbackAudio();
-    return backends;
-}
-
 /// Plays the game's busiest moments through the real mixer, a frame of sound for each frame of the game, the way the
 /// player hears them.
 class MixTest : public EngineTest {
 protected:
-    explicit MixTest(Backends backends = WithLoopback())
+    explicit MixTest(Backends backends = WithLoopbackAudio())
         : MixTest(static_cast<LoopbackAudio&>(*backends.audio), backends) {}
     MixTest(LoopbackAudio& device, Backends& backends) : EngineTest({}, std::move(backends)), device(device) {}
 

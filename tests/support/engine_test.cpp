@@ -1,5 +1,13 @@
 #include "support/engine_test.h"
 
+#include "backends/openal/openal_audio.h"
+
+Backends WithLoopbackAudio() {
+    Backends backends = MakeBackends({});
+    backends.audio = MakeLoopbackAudio();
+    return backends;
+}
+
 EngineTest::EngineTest(std::vector<SceneEntry> scenes, Backends backends)
     : engine(std::move(backends), std::move(scenes), 1) {
     engine.Log().AddSink([this](LogLevel level, std::string_view line) {

@@ -5,6 +5,9 @@
 #include "app/backends.h"
 #include "platform/engine.h"
 
+/// The test backends with the sound going to the loopback device, where a test can listen to the mix.
+Backends WithLoopbackAudio();
+
 /// A small scene on the real engine, without a window. A fault that the test does not take fails it.
 class EngineTest : public testing::Test {
 protected:

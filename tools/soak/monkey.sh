@@ -4,6 +4,7 @@
 # Prints each failing run with its script and log; exits 1 if any failed.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+source tools/soak/report.sh
 seeds=${1:-10}
 seconds=${2:-300}
 build=${3:-build/release}
@@ -53,14 +54,4 @@ printf '%s\n' "${runs[@]}" | xargs -P "$(nproc)" -L 1 bash -c \
     'timeout 3600 "$playtest" --seed "$0" "$1" > "$1.log" 2>&1 || echo "$1" >> "$work/failed"'
 
 hours=$(echo "scale=1; ${#runs[@]} * $seconds / 3600" | bc)
-if [[ ! -s $work/failed ]]; then
-    echo "${#runs[@]} runs, $hours simulated hours: no fault"
-    exit 0
-fi
-echo "${#runs[@]} runs, $hours simulated hours; these failed:"
-while read -r script; do
-    echo "--- $(basename "$script" .play)"
-    cat "$script"
-    tail -3 "$script.log"
-done < "$work/failed"
-exit 1
+SHOW_SCRIPTS=1 report "${#runs[@]} runs, $hours simulated hours"

@@ -6,6 +6,7 @@
 # Prints each failing run with its script and log; exits 1 if any failed.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+source tools/soak/report.sh
 seconds=${1:-15}
 build=${2:-build/release}
 playtest=$build/plombix-playtest
@@ -67,13 +68,4 @@ for index in "${!file_values[@]}"; do
     compgen -G "$work/file-$index/*.damaged-*" > /dev/null && echo "$work/file-$index.play" >> "$work/failed"
 done
 
-if [[ ! -s $work/failed ]]; then
-    echo "${#keys[@]} keys, ${#values[@]} values and ${#file_values[@]} in the file, ${#runs[@]} runs: no fault"
-    exit 0
-fi
-echo "${#keys[@]} keys, ${#values[@]} values and ${#file_values[@]} in the file, ${#runs[@]} runs; these failed:"
-while read -r script; do
-    echo "--- $(basename "$script" .play)"
-    tail -4 "$script.log"
-done < "$work/failed"
-exit 1
+report "${#keys[@]} keys, ${#values[@]} values and ${#file_values[@]} in the file, ${#runs[@]} runs"
