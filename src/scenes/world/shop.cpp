@@ -76,10 +76,12 @@ void AddShop(World& world) {
     }
     world.walker.AddButton("OpenShop", Icon::Shop, Slot::TopRight2, Palette::lime)
         .OnClick(panel.GetObject(), &Object::SetActive, true);
-    // The balance shows what a new player is given, and what was spent as soon as the shop closes.
+    // The balance shows what a new player is given, and while the shop is open it follows every purchase.
     const auto showBalance = [&system = world.system, &store = world.scene.GetEngine().Store()] {
         system.CoinText->text = std::to_string(store.GetInt("DollCoin"));
     };
     square.Add<Hooks>().started.Add(showBalance);
-    panel.GetObject().Add<Hooks>().disabled.Add(showBalance);
+    Hooks& open = panel.GetObject().Add<Hooks>();
+    open.afterFrame.Add(showBalance);
+    open.disabled.Add(showBalance);
 }
