@@ -39,6 +39,14 @@ void Hands::Press(const std::string& name) {
     if (Holds(name)) Fail("a finger is on \"{}\" already", name);
     if (const std::string obstacle = Obstacle(name); !obstacle.empty()) Fail("\"{}\" is {}", name, obstacle);
     Feed(InputEvent::Kind::FingerDown, fingers[name] = {++lastId, *FreeSpot(session.Find(name))});
+    lastPress = fingers[name].origin;
+}
+
+void Hands::TapWhereLastPressed() {
+    if (!lastPress) Fail("no finger has come down yet");
+    const Finger finger{++lastId, *lastPress};
+    Feed(InputEvent::Kind::FingerDown, finger);
+    Feed(InputEvent::Kind::FingerUp, finger);
 }
 
 void Hands::MoveTo(const std::string& name, Vec2 offset) {

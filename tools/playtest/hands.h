@@ -20,6 +20,8 @@ public:
     void MoveTo(const std::string& name, Vec2 offset);
     void Release(const std::string& name);
     void ReleaseAll();
+    /// A finger comes down where the last press came down, on whatever is there now, and lifts again.
+    void TapWhereLastPressed();
 
     bool Holds(const std::string& name) const { return fingers.contains(name); }
     Vec2 OffsetOf(const std::string& name) const { return fingers.at(name).offset; }
@@ -40,5 +42,6 @@ private:
 
     Session& session;
     std::map<std::string, Finger> fingers;
+    std::optional<Vec2> lastPress;  // pixels
     int lastId = 0;
 };

@@ -68,8 +68,8 @@ Screen AddVehicleHud(World& world, const std::string& name) {
     return hud;
 }
 
-Button& AddExitButton(const Screen& hud, const std::string& name) {
-    return hud.AddButton(name, Icon::Exit, Slot::TopRight, Palette::cherry);
+Button& AddExitButton(const Screen& hud, const std::string& name, const Placement& place) {
+    return hud.AddButton(name, Icon::Exit, place, Palette::cherry);
 }
 
 void AddSteering(const Screen& hud) {

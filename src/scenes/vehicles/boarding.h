@@ -13,7 +13,9 @@ Button& AddRideOffer(World& world, const std::string& name, IconArt icon, const 
 Object& AddEntryZone(Object& parked, float radius, Vec3 centre = {});
 /// A canvas of its own for a vehicle's controls. It starts off.
 Screen AddVehicleHud(World& world, const std::string& name);
-Button& AddExitButton(const Screen& hud, const std::string& name);
+/// The way out, by default under the balance: nothing of the walker's own stands there, so that a second tap after
+/// getting out finds no pause button under the finger.
+Button& AddExitButton(const Screen& hud, const std::string& name, const Placement& place = Slot::LeftEdge(0));
 /// The arrows at the lower left, on the "Horizontal" axis.
 void AddSteering(const Screen& hud);
 /// Gas and brake on the "Vertical" axis, and the hand brake on "Jump", at the lower right.

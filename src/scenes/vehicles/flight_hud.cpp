@@ -144,9 +144,9 @@ GameCanvas& AddFlightHud(World& world, const std::string& name, IconArt icon, Ob
         .AddLabel("Caption", "", Placement::At(Anchor::bottom, {0, -30}, {220, 44}), Type::Headline(30));
     canvas.button_CameraChange = camera;
 
-    // Outside the flight's own HUD, so that it stays when the plane is lost.
-    AddExitButton(hud, "ExitFly").OnClick(world.system, &Systemmanager::ExitFly).OnClick([&system = world.system] {
-        LandSafely(*system.Player);
-    });
+    // Outside the flight's own HUD, so that it stays when the plane is lost; under the radar.
+    AddExitButton(hud, "ExitFly", Slot::Round(Anchor::topLeft, {105, -420}, 130))
+        .OnClick(world.system, &Systemmanager::ExitFly)
+        .OnClick([&system = world.system] { LandSafely(*system.Player); });
     return canvas;
 }

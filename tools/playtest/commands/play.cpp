@@ -11,6 +11,7 @@ namespace {
 // Seconds. A tap, and the moment any other action takes, last as long at every frame rate; an action that needs a
 // frame to be seen gets one even where that frame is longer.
 constexpr float tapTime = 0.05f, dragTime = 0.2f, actionTime = 1 / 60.0f;
+constexpr float doubleTapGap = 0.15f;  // between the two taps of a double tap
 
 Step Wait(Words& words) {
     return [seconds = words.Number()](Session& session) { session.RunFor(seconds); };
@@ -30,11 +31,16 @@ Step Release(Words& words) {
     };
 }
 
+/// tap NAME [twice]: with "twice", a second tap follows on the same spot, on whatever has come up there by then.
 Step Tap(Words& words) {
-    return [name = words.Word()](Session& session) {
+    return [name = words.Word(), twice = words.Take("twice")](Session& session) {
         session.hands.Press(name);
         session.RunFor(tapTime, 1);
         session.hands.Release(name);
+        session.RunFor(actionTime, 1);
+        if (!twice) return;
+        session.RunFor(doubleTapGap, 1);
+        session.hands.TapWhereLastPressed();
         session.RunFor(actionTime, 1);
     };
 }
