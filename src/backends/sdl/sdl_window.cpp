@@ -1,5 +1,7 @@
 #include "backends/sdl/sdl_window.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "backends/sdl/sdl_input.h"
@@ -40,6 +42,16 @@ private:
     }
 };
 
+/// The wanted size, shrunk to the display's usable area (less a margin for the window's frame), keeping its shape.
+glm::ivec2 FitToDisplay(glm::ivec2 size) {
+    constexpr int frame = 48;  // pixels, for a title bar and borders that the window does not know of yet
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= frame || usable.h <= frame) return size;
+    const float shrink =
+        std::min({1.0f, static_cast<float>(usable.w - frame) / size.x, static_cast<float>(usable.h - frame) / size.y});
+    return glm::max(glm::ivec2(glm::vec2(size) * shrink), 1);
+}
+
 SDL_Window* CreateWindow(glm::ivec2 size) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -55,7 +67,7 @@ class SdlWindow final : public Window {
 public:
     explicit SdlWindow(const WindowOptions& options)
         : video(options.offscreen),
-          window(CreateWindow(options.size), SDL_DestroyWindow),
+          window(CreateWindow(options.offscreen ? options.size : FitToDisplay(options.size)), SDL_DestroyWindow),
           context(window ? SDL_GL_CreateContext(window.get()) : nullptr, SDL_GL_DeleteContext) {
         if (!context) throw DisplayError(fmt::format("OpenGL ES 3.0 is not available ({}).", SDL_GetError()));
         if (options.offscreen) return;
