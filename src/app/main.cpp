@@ -14,10 +14,11 @@ void Play() {
     Display display({});
     // The first real picture takes a moment to make; the window shows the splash's colour at once.
     display.ShowBlank(Palette::blush);
-    Engine engine(
-        MakeBackends(
-            {.dataFolder = UserDataFolder(), .logToConsole = true, .sound = true, .services = BuildSettings()}),
-        GameScenes(), std::random_device()());
+    Backends backends = MakeBackends(
+        {.dataFolder = UserDataFolder(), .logToConsole = true, .sound = true, .services = BuildSettings()});
+    const bool silent = !backends.audio;
+    Engine engine(std::move(backends), GameScenes(), std::random_device()());
+    if (silent) engine.Log().Warning("There is no sound device: the game plays silently.");
     engine.GetServices().GetAds().art = GameAdArt(engine.GetAssets());
     engine.pageOpener = [&](const std::string& address) {
         if (!display.GetWindow().OpenPage(address)) engine.Log().Warning("Could not open {}", address);

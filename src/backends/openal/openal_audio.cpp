@@ -6,11 +6,45 @@
 #include <AL/alext.h>
 
 #include <chrono>
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <memory>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
+
+/// The standard error stream goes nowhere for as long as this lives.
+class QuietErrors {
+public:
+    QuietErrors() : saved(dup(STDERR_FILENO)) {
+        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved >= 0 && nowhere >= 0) {
+            std::fflush(stderr);
+            dup2(nowhere, STDERR_FILENO);
+        }
+        if (nowhere >= 0) close(nowhere);
+    }
+    QuietErrors(const QuietErrors&) = delete;
+    ~QuietErrors() {
+        if (saved < 0) return;
+        std::fflush(stderr);
+        dup2(saved, STDERR_FILENO);
+        close(saved);
+    }
+
+private:
+    int saved;
+};
+
+/// The default device, or none. Without one, the sound libraries write line after line about each way they tried;
+/// the caller says once that there is no sound instead.
+ALCdevice* OpenDefaultDevice() {
+    const QuietErrors quiet;
+    return alcOpenDevice(nullptr);
+}
 
 /// Sources that were stopped. Cutting a sound off mid-wave clicks, so each is first turned down, which the mixer does
 /// smoothly over its next stretch of output, and only then deleted.
@@ -154,7 +188,7 @@ private:
 }  // namespace
 
 std::unique_ptr<AudioBackend> MakeOpenAlAudio() {
-    ALCdevice* device = alcOpenDevice(nullptr);
+    ALCdevice* device = OpenDefaultDevice();
     const Retired::Clock wallClock = [] {
         return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
     };
