@@ -37,10 +37,11 @@ const RideKind rides[] = {
     {"AirBalloon",
      RideLook::Balloon,
      {PlaneType::AirPlane, 16, 60, 0, 0, 0, 0, 300, false},
+     // Flat out it drifts at about 2.5 m/s, a stroll, and climbs by pitching most of that upwards.
      {.rotationSpeed = 30,
-      .tiltAmount = 22,
+      .tiltAmount = 40,
       .smooth = 1.5f,
-      .speedMultiplier = 0.45f,
+      .speedMultiplier = 0.16f,
       .chaseDistance = 15,
       .chaseHeight = 4.6f,
       .drag = 2.5f},  // out of gas it sinks no faster than a walk
