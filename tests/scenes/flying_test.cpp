@@ -1,16 +1,19 @@
 #include "aircraft/combat/gun_controller.h"
 #include "aircraft/flight/airplane_controller.h"
+#include "aircraft/flight/gasoline.h"
 #include "aircraft/hud/simple_joystick.h"
 #include "art/icons/icons.h"
 #include "gameplay/locomotion/aim_behaviour_basic.h"
 #include "gameplay/locomotion/basic_behaviour.h"
 #include "gameplay/locomotion/fly_behaviour.h"
 #include "gameplay/rides/vehicle_zones.h"
+#include "platform/audio/audio_source.h"
 #include "platform/graphics/mesh_renderer.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/slider.h"
 #include "scenes/town_fixture.h"
 
 namespace {
@@ -127,11 +130,35 @@ TEST_F(Flying, TheBalloonClimbsWithItsBasketHangingStraight) {
     TakeOff(balloon);
     Object& body = *Flyable(balloon).Children()[1];
     const float start = body.Position().y;
-    Aerovant::SimpleJoystick::Instance->VerticalValue = -1;  // pulled right back
+    Named("FlightHudAirBalloon").FindChild("Slider_EnginePower")->Get<Slider>()->SetValue(16);  // flat out
+    Aerovant::SimpleJoystick::Instance->VerticalValue = -1;                                     // pulled right back
     RunFor(4);
     EXPECT_GT(body.Position().y, start + 2);
     EXPECT_LT(glm::dot(body.Up(), Axis::up), 0.95f) << "the body that flies leans back";
     EXPECT_GT(glm::dot(body.FindChild("Model")->Up(), Axis::up), 0.999f);
+    EXPECT_TRUE(TakeFaults().empty());
+}
+
+TEST_F(Flying, WhenTheTankRunsDryTheWarningSoundsOnceAndTheGaugeSaysSo) {
+    TakeOff(0);
+    Object& hud = Named("FlightHudAirPlane");
+    Object& word = *hud.FindChild("OutOfFuel");
+    AudioSource& warning = *Named("audioSource_Gasoline").Get<AudioSource>();
+    EXPECT_FALSE(word.IsActive());
+
+    Aerovant::Gasoline& tank = *Aerovant::Gasoline::Instance;
+    tank.CurrentFuel = 0.01f;
+    hud.FindChild("Slider_EnginePower")->Get<Slider>()->SetValue(30);
+    RunUntil([&] { return tank.IsEmpty(); }, 5);
+    RunFrames(2);
+    EXPECT_TRUE(word.IsActive());
+    EXPECT_TRUE(warning.IsPlaying());
+    RunFor(3);
+    EXPECT_FALSE(warning.IsPlaying()) << "once, not over and over";
+
+    tank.Add_Gassoline(50, nullptr);
+    RunFrames(2);
+    EXPECT_FALSE(word.IsActive());
     EXPECT_TRUE(TakeFaults().empty());
 }
 

@@ -31,7 +31,7 @@ void FurnishAirfield(Scenery& scenery) {
         scenery.Place(Airfield::Cone(), {runwayX + runwayWidth / 2 + 1.5f, 0, z});
     }
     scenery.AddSign("AIRFIELD", At({-92, 3.2f, -36}, -90), {6, 1.4f}, Palette::blue);
-    scenery.AddSignpost({-84, 0, -40}, {{"Square", 90}, {"Airfield", -90}});
+    scenery.AddSignpost({-84, 0, -40}, {{"Square", 90}, {"Airfield", -90}, {"Range", 125}});
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ using namespace Aerovant;
 namespace {
 
 /// Far enough out at sea that no turret reaches the town.
-constexpr Vec3 rangeCentre{235, 0, -215};
+constexpr Vec3 rangeCentre = TownPlan::range;
 constexpr float islandRadius = 80, turretReach = 110;
 
 struct RockPlace {

@@ -21,6 +21,6 @@ void AddTown(World& world) {
     const Vec2 max = glm::max(TownPlan::walkable.max, TownPlan::airfield.max);
     world.town.Add<NavArea>("town", Bounds{{min.x, -1, min.y}, {max.x, 3, max.y}});
     for (const auto populate : {PopulateSquare, PopulateCafe, PopulateClinic, PopulatePark, PopulateHome,
-                                PopulateFunfair, PopulateBikeCourse, PopulateRange})
+                                PopulateFunfair, PopulateBikeCourse, PopulateRange, PopulateWayToTheRange})
         populate(world);
 }

@@ -43,3 +43,5 @@ void PopulateBikeCourse(World& world);
 void LayOutAirfield(Scenery& scenery);
 /// The range lies out at sea, beyond the reach of its turrets from the town.
 void PopulateRange(World& world);
+/// A line of buoys from the airfield's beach out to the range, on the radar too, and a tall flag on the island.
+void PopulateWayToTheRange(World& world);

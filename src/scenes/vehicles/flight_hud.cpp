@@ -1,3 +1,4 @@
+#include "aircraft/flight/gasoline.h"
 #include "aircraft/hud/game_canvas.h"
 #include "aircraft/hud/gyroscope_view_controller.h"
 #include "aircraft/hud/radar_system.h"
@@ -43,15 +44,39 @@ void AddThrottle(const Screen& ui, GameCanvas& canvas) {
     canvas.Slider_EnginePower = throttle;
 }
 
-void AddFuel(const Screen& ui, GameCanvas& canvas) {
+/// When the tank runs dry, the tank's warning sounds once and the empty gauge says so until it is filled again.
+class FuelWarning : public Component {
+public:
+    Ref<Gasoline> tank;
+    Ref<Object> word;
+
+private:
+    void OnEnable() override { wasEmpty = tank->IsEmpty(); }
+    void OnFrame() override {
+        const bool empty = tank->IsEmpty();
+        if (empty && !wasEmpty) tank->Warning_Gasoline_Empty();
+        word->SetActive(empty);
+        wasEmpty = empty;
+    }
+
+    bool wasEmpty = false;
+};
+
+void AddFuel(const Screen& ui, GameCanvas& canvas, Object& plane) {
     const Screen plate = ui.AddPlate("GasolineUI", Placement::At(Anchor::top, {0, -100}, {600, 120}), Icon::Fuel);
-    Slider& gauge =
-        plate.AddGauge("Slider_CurrentFuel", Placement::At(Anchor::left, {290, 0}, {330, 56}), Palette::orange);
+    const Placement gaugePlace = Placement::At(Anchor::left, {290, 0}, {330, 56});
+    Slider& gauge = plate.AddGauge("Slider_CurrentFuel", gaugePlace, Palette::orange);
     gauge.SetRange(0, 100);
     canvas.Slider_CurrentFuel = gauge;
     canvas.Text_CurrentFuel =
         plate.AddLabel("Text_CurrentFuel", "100", Placement::At(Anchor::right, {-70, 0}, {120, 80}));
     canvas.GasolineUI = plate;
+
+    Text& empty = plate.AddLabel("OutOfFuel", "Out of fuel!", gaugePlace, Type::Headline(46, Palette::cherry));
+    FuelWarning& warning = plate.GetObject().Add<FuelWarning>();
+    warning.tank = plane.Get<Gasoline>();
+    warning.word = empty.GetObject();
+    empty.GetObject().SetActive(false);
 }
 
 Button& AddTrigger(const Screen& ui, const std::string& name, IconArt icon, const Placement& place, Color color,
@@ -133,7 +158,7 @@ GameCanvas& AddFlightHud(World& world, const std::string& name, IconArt icon, Ob
 
     AddFlightStick(world, ui, canvas, icon);
     AddThrottle(ui, canvas);
-    AddFuel(ui, canvas);
+    AddFuel(ui, canvas, plane);
     AddWeapons(ui, canvas);
     AddCockpit(world, ui, canvas, icon, plane);
     AddRadar(world, ui, canvas, icon, radar);
