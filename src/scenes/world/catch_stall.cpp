@@ -2,9 +2,12 @@
 #include "gameplay/baby/mission_manager.h"
 #include "gameplay/baby/ui_manager.h"
 #include "gameplay/minigame/mini_game_controller.h"
+#include "gameplay/world/offobject.h"
 #include "platform/physics/collider.h"
 #include "platform/ui/image.h"
+#include "platform/ui/text.h"
 #include "scenes/ui/motion.h"
+#include "scenes/ui/skin.h"
 #include "scenes/wiring/wiring.h"
 #include "scenes/world/world.h"
 
@@ -14,6 +17,10 @@ namespace {
 
 const Transform stall = At({-9.5f, 0, 1}, 90);
 constexpr int goodGame = 3;  // catches that count as a win for the baby's chain
+// Canvas units.
+constexpr Vec2 field{300, 100};  // where the star's middle wanders: a lane across the heart
+constexpr float heartSize = 190, starSize = 96;
+constexpr float starSpeed = 200;  // canvas units a second
 
 /// Offers its button while the doll stands at the stall.
 class StallZone : public Component {
@@ -33,18 +40,46 @@ private:
 };
 
 void AddBoard(World& world, MiniGameController& game) {
-    // The marker wanders over the board's middle, so that all of it stays on the card drawn about it.
-    const Screen panel = world.hud.AddGroup("miniGamePanel", Middle(0, 20, 780, 300));
-    panel.AddCard("Board", Middle(0, 0, 900, 440), Palette::butter);
+    // The star wanders along a lane not much wider than the heart, so that it comes over the heart every few seconds,
+    // and a catch counts wherever the star's middle is on the heart. All of the star stays on the card about it, and
+    // the clock and the score sit below the field.
+    const Screen panel = world.hud.AddGroup("miniGamePanel", Middle(0, 60, field.x, field.y));
+    constexpr float below = -field.y / 2 - 110, labelWidth = 300;
+    panel.AddCard("Board",
+                  Middle(0, (field.y / 2 + 100 + below - 60) / 2, 2 * labelWidth + 140, field.y / 2 + 160 - below),
+                  Palette::butter);
+    // The lane the star runs along, under the heart.
+    panel.AddImage("Lane", Skin::Groove(world.assets), Middle(0, 0, field.x + starSize, field.y + starSize),
+                   Palette::white.WithAlpha(0.6f));
     game.miniGamePanel = panel;
-    game.targetArea = panel.AddIcon("targetArea", Icon::Heart, Middle(0, 0, 130));
+    game.moveSpeed = starSpeed;
+    game.catchRange = heartSize * 0.42f;
+    game.targetArea = panel.AddIcon("targetArea", Icon::Heart, Middle(0, 0, heartSize));
     game.targetArea->color = Palette::white.WithAlpha(0.75f);
-    game.movingObject = panel.AddIcon("movingObject", Icon::Star, Middle(-250, 120, 110));
-    game.timerText = panel.AddLabel("timerText", "", Middle(-290, -170, 260, 70), Type::Body(42));
-    game.scoreText = panel.AddLabel("scoreText", "", Middle(270, -170, 300, 70), Type::Body(42));
+    game.movingObject = panel.AddIcon("movingObject", Icon::Star, Middle(-field.x / 2, field.y / 2, starSize));
+    game.timerText =
+        panel.AddLabel("timerText", "", Middle(-labelWidth / 2 - 20, below, labelWidth, 70), Type::Body(42));
+    game.scoreText =
+        panel.AddLabel("scoreText", "", Middle(labelWidth / 2 + 20, below, labelWidth, 70), Type::Body(42));
     game.catchButton = world.walker.AddPill("TryCatch", Icon::Hand, "Catch!", Slot::Prompt, Palette::orange)
                            .OnClick(game, &MiniGameController::TryCatch);
     game.catchButton->GetObject().SetActive(false);
+}
+
+/// For a few seconds after a round, a card over the stall says how it went.
+Text& AddResultCard(World& world) {
+    const Screen card = world.hud.AddCard("CatchResult", Middle(0, 60, 620, 250), Palette::butter);
+    card.GetObject().SetActive(false).Add<PopIn>();
+    offobject& fades = card.GetObject().Add<offobject>();
+    fades.off = true;
+    fades.time = 3.5f;
+    card.AddIcon("Star", Icon::Star, Middle(-220, 0, 120));
+    return card.AddLabel("ResultText", "", Middle(60, 0, 440, 200), Type::Body(50));
+}
+
+std::string ResultOf(int catches) {
+    const char* verdict = catches >= goodGame ? "You won!" : catches == goodGame - 1 ? "So close!" : "Try again!";
+    return fmt::format("{}\nCatches: {}/3", verdict, catches);
 }
 
 }  // namespace
@@ -76,8 +111,11 @@ void AddCatchStall(World& world) {
         game.catchButton->GetObject().SetActive(true);
         walkingControls(false);
     });
-    hooks.disabled.Add([&game, &near, &start = start.GetObject(), walkingControls] {
+    Text& result = AddResultCard(world);
+    hooks.disabled.Add([&game, &near, &start = start.GetObject(), walkingControls, &result] {
         walkingControls(true);
+        result.text = ResultOf(game.score);
+        result.GetObject().Parent()->SetActive(true);
         game.catchButton->GetObject().SetActive(false);
         start.SetActive(near.inside);
         if (game.score >= goodGame && MissionManager::Instance) MissionManager::Instance->OnMiniGameSuccess();
