@@ -56,10 +56,12 @@ void BuildApplePicking(TaskLevelKit& kit) {
     AddEffect(*task.particleEffect, Effect::DustPuff);
     kit.manager.characterRelatedSprite = {IconSprite(kit.assets, Icon::Apple)};
 
-    for (const Vec3 at : {Vec3(-1, 0, -29), Vec3(5, 0, -34), Vec3(-6, 0, -39), Vec3(1.5f, 0, -45), Vec3(-9, 0, -47.5f),
-                          Vec3(13, 0, -35)}) {
+    // On open lawn, clear of the trees and lamp posts, so that she can always walk right up to each one.
+    for (const Vec3 at :
+         {Vec3(-1, 0, -29), Vec3(5, 0, -34), Vec3(-7, 0, -41), Vec3(-1, 0, -45), Vec3(-12, 0, -45), Vec3(13, 0, -35)}) {
         Object& apple = AddThing(kit.place, kit.assets, "apple", "apple", at, 2.5f).SetTag("apple");
-        apple.Add<Collider>(Shape::Sphere(0.25f)).SetTrigger();
+        // Bumping into it is enough: a metre round it, where her side meets the sparkle about it.
+        apple.Add<Collider>(Shape::Sphere(0.4f)).SetTrigger();
         apple.Add<RigidBody>().SetKinematic();
         AddEffect(apple.AddChild("Sparkle", Vec3(0, -0.1f, 0)), Effect::SparkleMarker);
     }
