@@ -250,7 +250,7 @@ TEST_F(Nursery, TheCatchGameScoresOnlyNearTheTargetAndEndsAfterTenSeconds) {
     EXPECT_EQ(game.timerText->text, "Time: 10s");
     UiRect& marker = *game.movingObject->Get<UiRect>();
     const Vec2 target = game.targetArea->Get<UiRect>()->AnchoredPosition();
-    for (const auto& [offset, scores] : {std::pair(50.0f, false), std::pair(49.9f, true)}) {
+    for (const auto& [offset, scores] : {std::pair(game.catchRange, false), std::pair(game.catchRange - 0.1f, true)}) {
         game.StopRoutines();  // hold the marker still
         marker.SetAnchoredPosition(target + Vec2(offset, 0));
         const int before = game.score;
@@ -287,6 +287,56 @@ TEST_F(Nursery, ASecondManagerOfTheButtonsGoesAtOnce) {
     RunFrames();
     EXPECT_FALSE(second);
     EXPECT_TRUE(UIManager::Instance);
+}
+
+/// The catch game as it stands at the stall, played by someone who watches the star.
+class CatchStall : public Nursery {
+protected:
+    struct Round {
+        int visits = 0;  // times the star came within reach of the heart
+        int catches = 0;
+    };
+
+    /// A player who taps a moment after seeing the star come over the heart, and again while it stays there.
+    Round PlayAttentively(std::uint64_t seed) {
+        constexpr float reaction = 0.25f, again = 0.6f;  // seconds
+        MiniGameController& game = *MiniGameController::Instance;
+        engine.Chance() = Random(seed);
+        game.StartGame();
+        Round round;
+        bool over = false;
+        float seenFor = 0, sinceTap = again;
+        while (game.gameActive) {
+            RunFrames();
+            const Vec2 star = game.movingObject->Get<UiRect>()->AnchoredPosition();
+            const Vec2 heart = game.targetArea->Get<UiRect>()->AnchoredPosition();
+            const bool nowOver = glm::distance(star, heart) < game.catchRange;
+            if (nowOver && !over) ++round.visits, seenFor = 0;
+            over = nowOver;
+            seenFor += frameTime;
+            sinceTap += frameTime;
+            if (over && seenFor >= reaction && sinceTap >= again && game.gameActive) {
+                game.TryCatch();
+                sinceTap = 0;
+            }
+        }
+        round.catches = game.score;
+        return round;
+    }
+};
+
+TEST_F(CatchStall, AnAttentivePlayerWinsMostRounds) {
+    constexpr int rounds = 100, win = 3;
+    int won = 0, visits = 0;
+    for (int seed = 1; seed <= rounds; ++seed) {
+        const Round round = PlayAttentively(seed);
+        won += round.catches >= win;
+        visits += round.visits;
+    }
+    EXPECT_GT(won, rounds * 0.6f) << "the star came over the heart " << static_cast<float>(visits) / rounds
+                                  << " times a round";
+    EXPECT_LT(won, rounds) << "a round can still be lost";
+    EXPECT_TRUE(TakeFaults().empty());
 }
 
 }  // namespace
