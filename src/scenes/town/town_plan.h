@@ -41,7 +41,7 @@ inline constexpr std::pair<Vec3, float> ramps[] = {{{87, 0, -20}, 0}, {{87, 0, 2
 /// Out at sea to the south-east, beyond the reach of its turrets from the town.
 inline constexpr Vec3 range{235, 0, -215};
 /// Where the buoys that lead from the airfield out to the range begin, just off the beach.
-inline constexpr Vec3 wayToTheRange{-95, 0, -92};
+inline constexpr Vec3 wayToTheRange{-95, 0, -110};
 
 /// How far the characters can walk.
 inline constexpr Plot walkable{{-62, -54}, {62, 54}};
