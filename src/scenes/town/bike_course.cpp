@@ -154,7 +154,6 @@ CourseControls AddCourseControls(World& world) {
     });
     world.system.BikeUI = controls;
 
-    std::function<void()> leftCourse;
     const Screen hit = screen.AddGroup("HitImage");
     hit.AddIcon("Stars", Icon::Star, Middle(0, 60, 300));
     hit.AddLabel("Bump", "Bump!", Middle(0, -140, 700, 160), Type::Headline(120, Palette::coral));
@@ -170,7 +169,7 @@ CourseControls AddCourseControls(World& world) {
         FailWords{"Bump!", "Jump just before\neach red bar!", IconSprite(failed.GetScene().GetAssets(), Icon::Bicycle)}
             .Show(failed);
     });
-    leftCourse = [&panels = world.panels, usual] {
+    const auto leftCourse = [&panels = world.panels, usual] {
         if (*usual) (*usual)->Show(*panels.FailPanel);
     };
 
