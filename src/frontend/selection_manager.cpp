@@ -13,6 +13,8 @@ std::string DollKey(int index) { return fmt::format("Doll{}", index); }
 
 }  // namespace
 
+bool IsDollOwned(const PreferenceStore& store, int doll) { return doll == 0 || store.GetInt(DollKey(doll)) == 1; }
+
 void SelectionManager::OnEnable() {
     instance = this;
     tempUnlocks.assign(std::max(totalDolls, 0), false);
@@ -40,10 +42,14 @@ void SelectionManager::ClickModel(int select) {
     UpdateDollView();
 }
 
-void SelectionManager::UpdateDollView() {
-    const TexturePtr& look = DollTexture.at(dollno);
+void SelectionManager::ShowLook(int doll) {
+    const TexturePtr& look = DollTexture.at(doll);
     DollMaterial->mainTexture = look;
     DollMaterial->textures["_DetailAlbedoMap"] = look;
+}
+
+void SelectionManager::UpdateDollView() {
+    ShowLook(dollno);
     for (int i = 0; i < std::ssize(Hover); ++i) Hover[i]->SetActive(i == dollno);
     Animator& animator = *DollModel->Get<Animator>();
     if (dollno < std::ssize(dollAnimators)) animator.SetController(dollAnimators[dollno]);
@@ -97,6 +103,11 @@ void SelectionManager::DollSelect() {
 }
 
 void SelectionManager::BackBt() {
+    // The material still shows the doll last looked at, who may not be hers: leaving without choosing puts back
+    // the doll she chose last, if she may still play her, or else the free one.
+    const int chosen = Store().GetInt("DollSelect");
+    const bool known = chosen >= 0 && chosen < std::min(totalDolls, static_cast<int>(std::ssize(DollTexture)));
+    ShowLook(known && (chosen == 0 || IsDollUnlocked(chosen)) ? chosen : 0);
     DollModel->SetActive(false);
     Loading->Get<::Loading>()->boolmainmenu = true;
     Loading->SetActive(true);

@@ -5,7 +5,11 @@
 #include "platform/graphics/material.h"
 
 class AudioSource;
+class PreferenceStore;
 class Text;
+
+/// The doll is the player's for good: the first is free, the others once bought.
+bool IsDollOwned(const PreferenceStore& store, int doll);
 
 /// The doll wardrobe before play: browse the dolls, buy or borrow one, and choose her.
 class SelectionManager : public Component {
@@ -43,4 +47,6 @@ public:
 private:
     void OnEnable() override;
     int StoredDoll(int index) const;
+    /// Dresses the shared doll material, which the town's doll wears, as that doll.
+    void ShowLook(int doll);
 };

@@ -189,6 +189,31 @@ TEST_F(Flying, HoldingAimLooksOverTheRightShoulderUntilLetGo) {
     EXPECT_FALSE(Doll().Get<BasicBehaviour>()->IsOverriding());
 }
 
+TEST_F(Flying, WhileAimingTheOtherShoulderIsOneKeyOrButtonAwayAndTheNextAimStartsOnTheRight) {
+    RunFor(0.5f);
+    const Object& swap = Named("AimShoulder");
+    EXPECT_FALSE(swap.IsActive());
+    const auto sideOfCamera = [&] {
+        return glm::dot(World().PlayerCamera->Position() - Doll().Position(), Doll().Right());
+    };
+    const auto key = [&](InputEvent::Kind kind) { engine.Input().Feed({.kind = kind, .key = "q"}); };
+    engine.Input().SetStick("Aim", 1);
+    RunFor(0.6f);
+    EXPECT_TRUE(swap.IsActive());
+    key(InputEvent::Kind::KeyDown);
+    RunFrames();
+    key(InputEvent::Kind::KeyUp);
+    RunFor(0.6f);
+    EXPECT_LT(sideOfCamera(), -0.2f);
+
+    engine.Input().SetStick("Aim", 0);
+    RunFor(0.6f);
+    EXPECT_FALSE(swap.IsActive());
+    engine.Input().SetStick("Aim", 1);
+    RunFor(0.6f);
+    EXPECT_GT(sideOfCamera(), 0.2f);
+}
+
 }  // namespace
 
 TEST_F(Flying, TheJetPodTakesOffAtOnceFliesWhereTheCameraLooksAndLandsOnTheButton) {

@@ -270,12 +270,25 @@ TEST_F(Nursery, TheMarkerWandersButStaysOnTheBoard) {
     MiniGameController& game = *MiniGameController::Instance;
     game.StartGame();
     const Rect board = game.miniGamePanel->Get<UiRect>()->Rectangle();
+    const auto markerAt = [&] { return game.movingObject->Get<UiRect>()->AnchoredPosition(); };
+    Vec2 last = markerAt(), lastStep{0};
+    int framesMoved = 0, turns = 0;
     for (int frame = 0; frame < 500; ++frame) {
         RunFrames();
-        const Vec2 at = game.movingObject->Get<UiRect>()->AnchoredPosition();
+        const Vec2 at = markerAt();
         ASSERT_TRUE(at.x >= board.min.x && at.x <= board.max.x && at.y >= board.min.y && at.y <= board.max.y);
+        const Vec2 step = at - last;
+        if (glm::length(step) > 1e-3f) {
+            ++framesMoved;
+            // A new heading, not one cut short by the edge of the board.
+            if (glm::length(lastStep) > 1e-3f && glm::dot(Normalized(step), Normalized(lastStep)) < 0.98f) ++turns;
+            lastStep = step;
+        }
+        last = at;
         if (!game.gameActive) game.StartGame();
     }
+    EXPECT_GT(framesMoved, 400);
+    EXPECT_GE(turns, 3);
 }
 
 TEST_F(Nursery, ASecondManagerOfTheButtonsGoesAtOnce) {

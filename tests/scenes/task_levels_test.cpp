@@ -1,9 +1,12 @@
+#include "platform/core/scene.h"
 #include "platform/physics/physics_world.h"
+#include "platform/physics/rigid_body.h"
 #include "platform/ui/text.h"
 #include "scenes/scene_list.h"
 #include "scenes/taskmode/walker.h"
 #include "support/engine_test.h"
 #include "taskmode/game_manager.h"
+#include "taskmode/player_task.h"
 
 namespace {
 
@@ -11,6 +14,7 @@ namespace {
 class TaskLevels : public EngineTest {
 protected:
     TaskLevels() : EngineTest(GameScenes()) {}
+
     void Play(int level) {
         LevelChoice::chosen = level;
         scene.Load("GamePlay");
@@ -44,6 +48,27 @@ TEST_F(TaskLevels, AnAppleCountsAsSoonAsSheBumpsIntoIt) {
     RunFor(0.3f);
     EXPECT_EQ(manager.progressText->text, "1/6");
     EXPECT_TRUE(TakeFaults().empty());
+}
+
+TEST_F(TaskLevels, EachTouchStopsHerForASecondEvenWithTheStickHeld) {
+    Play(0);
+    PlayerTask& task = *scene.Find<PlayerTask>();
+    Object& doll = task.GetObject();
+    RunFor(0.5f);
+    // Straight ahead of her as the camera looks, a couple of metres off.
+    const Object& apple = *Apples().front();
+    Vec3 ahead = doll.Get<TaskWalker>()->view->Forward();
+    ahead.y = 0;
+    doll.SetPosition(apple.Position() - Normalized(ahead) * 2.5f);
+    engine.Input().SetStick("Vertical", 1);
+    ASSERT_TRUE(RunUntil([&] { return task.currentCount == 1; }, 2));
+
+    const auto flat = [](Vec3 v) { return Vec2(v.x, v.z); };
+    const Vec2 touched = flat(doll.Position());
+    RunFor(0.9f);
+    EXPECT_LT(glm::distance(flat(doll.Position()), touched), 0.1f);
+    RunFor(0.6f);
+    EXPECT_GT(glm::distance(flat(doll.Position()), touched), 0.5f) << "she walks on after the second";
 }
 
 }  // namespace

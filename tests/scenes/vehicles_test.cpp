@@ -253,6 +253,38 @@ TEST_F(VehiclesTest, PressingRideTwiceMakesOneRiderAndGettingOffLeavesNothingOfH
     EXPECT_TRUE(Doll().IsOn());
 }
 
+TEST_F(VehiclesTest, AfterARideSheWalksOnSmoothlyAsBefore) {
+    // Drawn between physics steps, she moves in every frame of a walk; drawn only at the steps, she would stand
+    // still in about one frame in six.
+    const auto framesStandingStill = [&] {
+        Hold(1);
+        RunFor(0.5f);
+        int still = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            const Vec3 before = Doll().Position();
+            RunFrames();
+            still += Doll().Position() == before;
+        }
+        Hold(0);
+        RunFor(0.5f);
+        return still;
+    };
+    EXPECT_EQ(framesStandingStill(), 0);
+    for (const bool byButton : {true, false}) {
+        WalkUpTo(Bike(0));
+        World().EnterBike();
+        RunFor(1);
+        // Off by the button, or taken off by the coin mission.
+        if (byButton)
+            Named("ExitBike").Get<Button>()->onClick.Raise();
+        else
+            World().ExitBike();
+        ASSERT_FALSE(World().BikeRider);
+        RunFor(0.5f);
+        EXPECT_EQ(framesStandingStill(), 0) << (byButton ? "by the button" : "by the coin mission");
+    }
+}
+
 TEST_F(VehiclesTest, TenCoinsInACarPayTwiceAndEndTheDrive) {
     WalkUpTo(Dummy(0));
     World().EnterCar();

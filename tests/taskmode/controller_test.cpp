@@ -77,6 +77,7 @@ TEST_F(ControllerTest, RetryWhilePausedFillsTheBarAndLoadsTheLevelAgain) {
 TEST_F(ControllerTest, ThePauseSwitchesBothWays) {
     BuildWithTasks({});
     manager->TogglePause();
+    EXPECT_EQ(engine.Time().Scale(), 0);
     manager->TogglePause();
     EXPECT_EQ(engine.Time().Scale(), 1);
 }

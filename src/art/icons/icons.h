@@ -17,7 +17,7 @@ using Art = void(IconPainter&);
 
 // Signs
 Art Play, Pause, Next, Back, Left, Right, Up, Down, Close, Tick, Plus, Minus, Restart, Settings, Home, Exit, Sound,
-    Music, Video, Aim;
+    Music, Video, Aim, SwapShoulder;
 
 // Treasures and things
 Art Coin, Star, Flower, Apple, Heart, Trophy, Gift, Lock, Shop, Phone, Camera, Clock, Flag, Dress, Sun, Rain, Snow,

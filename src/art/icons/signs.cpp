@@ -69,3 +69,10 @@ void Icon::Aim(IconPainter& pen) {
     pen.Sign(Form::Circle({}, 31).Edge(10) | Form::Line({{0, -22}, {0, -41}}, 10).Ringed(4));
     pen.Part(Form::Circle({}, 8), Palette::cherry);
 }
+
+/// The sights between two arrows: look over the other shoulder.
+void Icon::SwapShoulder(IconPainter& pen) {
+    const Form head = Form::Polygon({{-47, 0}, {-27, -20}, {-27, 20}}, 5);
+    pen.Sign(Form::Circle({}, 15).Edge(8) | head | head.Flipped());
+    pen.Part(Form::Circle({}, 6), Palette::cherry);
+}

@@ -1,5 +1,7 @@
 #include "gameplay/characters/enemy_ai.h"
 
+#include <limits>
+
 #include "frontend/panel_manager.h"
 #include "gameplay/characters/hit_report.h"
 #include "gameplay/props/throw_hurdle.h"
@@ -32,7 +34,10 @@ void EnemyAI::OnStart() {
 
 void EnemyAI::OnFrame() {
     if (isChasing) {
-        const float distance = glm::distance(GetObject().Position(), player->Position());
+        // Away on a ride or in a vehicle, she has left her on-foot self behind: she is out of reach as surely as
+        // when she outruns the chase.
+        const float distance = player->IsActive() ? glm::distance(GetObject().Position(), player->Position())
+                                                  : std::numeric_limits<float>::infinity();
         if (distance <= attackRange) {
             Log().Info("Attack");
             AttackPlayer();

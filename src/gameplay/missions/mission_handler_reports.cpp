@@ -59,7 +59,9 @@ void MissionHandler::MissionCheck(Object& obj) {
 void MissionHandler::CheeseFeedMission(Object& obj) {
     Task* task = CurrentTask();
     if (!task) return;
-    if (IsFoodName(obj.name)) {
+    // A task that names its food leaves the first step to that food's own report (`CheeseMissionCheck`): counted
+    // here, any other food picked up first would take the step, and the named one would find it done already.
+    if (IsFoodName(obj.name) && !task->ObjectAt(0)) {
         task->pickedCheese = true;
         Log().Info("Cheese picked up for baby mission.");
     }

@@ -62,6 +62,7 @@ void MyBikeControl::Collect(Object& coin) {
 
 void MyBikeControl::Finish() {
     running = false;
+    finished = true;
     systemmanager->CompleteParticle->SetActive(true);
     systemmanager->DollBike->Get<BikeControl>()->SetEnabled(false);
     systemmanager->BikeUI->SetActive(false);
@@ -75,6 +76,16 @@ void MyBikeControl::failcall() {
 }
 
 void MyBikeControl::Completecall() {
+    finished = false;
     systemmanager->CompleteParticle->SetActive(false);
     panelManager->Complete();
+}
+
+void MyBikeControl::CallOffRun() {
+    CancelTimedCalls();
+    Jumpbtn->interactable = true;
+    if (!systemmanager) return;  // never set going: nothing was scheduled
+    systemmanager->HitImage->SetActive(false);
+    if (std::exchange(finished, false)) systemmanager->CompleteParticle->SetActive(false);
+    running = false;
 }

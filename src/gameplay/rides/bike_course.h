@@ -23,6 +23,8 @@ public:
 
     /// Between the start and the first obstacle or the finish.
     bool IsRunning() const { return running; }
+    /// The course is being left: whatever the run has still to show, pay or fail is called off.
+    void CallOffRun();
 
 private:
     void OnEnable() override;
@@ -35,4 +37,5 @@ private:
     void Finish();
 
     bool running = false;
+    bool finished = false;  // from the finish until its complete call
 };

@@ -199,6 +199,7 @@ private:
     /// Walks again, somewhere in town, perhaps with an advert first.
     void BackOnFoot();
     bool sliding = false;  // from the start of a slide until it is left
+    Ticket slideOver{};    // the timed end of a slide that has reached the bottom
 
     /// The part of each flying vehicle that flies off, as it was when first taken; empty once it has exploded.
     Ref<Object> FlyingPart(int index);

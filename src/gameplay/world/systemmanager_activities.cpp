@@ -162,7 +162,10 @@ void Systemmanager::BikeGamenter() {
 
 void Systemmanager::BikeGameExit() {
     DollBike->Get<::BikeControl>()->SetEnabled(false);
-    if (const Ref<MyBikeControl> rider = DollBike->Get<MyBikeControl>()) rider->SetEnabled(false);
+    if (const Ref<MyBikeControl> rider = DollBike->Get<MyBikeControl>()) {
+        rider->SetEnabled(false);
+        rider->CallOffRun();
+    }
     for (const Ref<Object>& part : {DollBike, BikeUI, BikeHurdle}) part->SetActive(false);
     PutDummiesAway(3, 1);
     BackOnFoot();
@@ -246,12 +249,14 @@ void Systemmanager::SlidingEnd() {
     CompleteParticle->SetActive(true);
     CoinParticle->SetActive(true);
     DollEconomy(10);
-    After(4, &Systemmanager::SlideExit);
+    slideOver = After(4, &Systemmanager::SlideExit);
 }
 
 void Systemmanager::SlideExit() {
     if (!sliding) return;  // left already, by the button before the reward's timer ran out
     sliding = false;
+    // Got off by the button: the reward's timer would end the next slide before its bottom.
+    Cancel(std::exchange(slideOver, Ticket::None));
     SlideModel->Get<PathFollower>()->Stop();
     for (const Ref<Object>& part : {SlideModel, DollSlideModel, DollSlideCamere, DollSlideUi}) part->SetActive(false);
     BackOnFoot();

@@ -64,7 +64,9 @@ void InputState::Hold(std::string_view name, bool down) {
     Key& key = keys[std::string(name)];
     if (down && key.holders++ == 0) key.fresh.pressed = true;
     if (!down && key.holders > 0 && --key.holders == 0) key.fresh.released = true;
+    // Keys that also press one of the on-screen buttons.
     if (name == "space") Hold("Jump", down);
+    if (name == "q") Hold("Aim Shoulder", down);
 }
 
 void InputState::ReleaseKeyboard() {

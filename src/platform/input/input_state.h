@@ -11,7 +11,8 @@
 class Clock;
 
 /// The player's axes, buttons and keys, by name. The keyboard and the on-screen controls feed the same names:
-/// WASD and the arrows are "Horizontal" and "Vertical", "space" is also "Jump", the wheel is "Mouse ScrollWheel".
+/// WASD and the arrows are "Horizontal" and "Vertical", "space" is also "Jump", "q" is also "Aim Shoulder", the wheel
+/// is "Mouse ScrollWheel".
 class InputState {
 public:
     explicit InputState(const Clock& clock) : clock(clock) {}

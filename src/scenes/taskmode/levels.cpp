@@ -45,15 +45,21 @@ Object& AddThing(Object& parent, Assets& assets, const std::string& name, const 
     return thing;
 }
 
+/// The character's side of a task of touching things. The stop after each touch holds her walk as well.
+void AddPlayerTask(TaskLevelKit& kit, Object& doll, Effect puff) {
+    PlayerTask& task = doll.Add<PlayerTask>();
+    task.particleEffect = kit.place.AddChild("KickPuff").SetActive(false);
+    AddEffect(*task.particleEffect, puff);
+    doll.Get<TaskWalker>()->held = [task = Ref<PlayerTask>(task)] { return task->isStopped; };
+}
+
 // Apple picking in the park: a character gathering tagged things.
 
 void BuildApplePicking(TaskLevelKit& kit) {
     Object& doll = AddTaskCharacter(kit, "Doll", Figure::Doll, At({0, 0, -22.5f}, 180));
     doll.Add<Character>().taskQueue = {
         std::make_shared<CharacterTask>(CharacterTask{"Pick up the six apples in the park", "apple", 6, 90})};
-    PlayerTask& task = doll.Add<PlayerTask>();
-    task.particleEffect = kit.place.AddChild("KickPuff").SetActive(false);
-    AddEffect(*task.particleEffect, Effect::DustPuff);
+    AddPlayerTask(kit, doll, Effect::DustPuff);
     kit.manager.characterRelatedSprite = {IconSprite(kit.assets, Icon::Apple)};
 
     // On open lawn, clear of the trees and lamp posts, so that she can always walk right up to each one.
@@ -74,9 +80,7 @@ void BuildHideAndSeek(TaskLevelKit& kit) {
     Object& doll = AddTaskCharacter(kit, "Doll", Figure::Doll, At({0, 0, -13}, 0));
     doll.Add<Character>().taskQueue = {
         std::make_shared<CharacterTask>(CharacterTask{"Find the four children and tag them", "HideChildren", 4, 90})};
-    PlayerTask& task = doll.Add<PlayerTask>();
-    task.particleEffect = kit.place.AddChild("KickPuff").SetActive(false);
-    AddEffect(*task.particleEffect, Effect::HitStars);
+    AddPlayerTask(kit, doll, Effect::HitStars);
     kit.manager.characterRelatedSprite = {IconSprite(kit.assets, Icon::Star)};
 
     const std::vector<std::vector<Vec3>> routes = {

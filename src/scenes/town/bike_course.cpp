@@ -118,6 +118,23 @@ Object& AddCourseCamera(World& world, Object& bike) {
 struct CourseControls {
     Button& jump;
     Object& exit;
+    std::function<void()> leftCourse;  // puts back the fail panel's usual words
+};
+
+/// What the fail panel says.
+struct FailWords {
+    std::string title, advice;
+    SpritePtr runner;
+
+    static FailWords Of(const Object& panel) {
+        return {panel.FindChild("Title")->Get<Text>()->text, panel.FindChild("Advice")->Get<Text>()->text,
+                panel.FindChild("Runner")->Get<Image>()->sprite};
+    }
+    void Show(const Object& panel) const {
+        panel.FindChild("Title")->Get<Text>()->text = title;
+        panel.FindChild("Advice")->Get<Text>()->text = advice;
+        panel.FindChild("Runner")->Get<Image>()->sprite = runner;
+    }
 };
 
 /// Go and jump, the picture of a crash, and the way out, which stays when the run is over.
@@ -142,20 +159,24 @@ CourseControls AddCourseControls(World& world) {
     hit.AddLabel("Bump", "Bump!", Middle(0, -140, 700, 160), Type::Headline(120, Palette::coral));
     hit.GetObject().SetActive(false);
     world.system.HitImage = hit;
-    // A bump rocks the bike. The fail panel that follows it speaks of the bike, not of being caught; either way the
-    // scene starts again after it, with the usual words.
-    hit.GetObject().Add<Hooks>().enabled.Add([&panels = world.panels, &system = world.system] {
+    // A bump rocks the bike. The fail panel that follows it speaks of the bike, not of being caught; the scene starts
+    // again after it, with the usual words, and so does leaving the course before it.
+    const auto usual = std::make_shared<std::optional<FailWords>>();
+    hit.GetObject().Add<Hooks>().enabled.Add([&panels = world.panels, &system = world.system, usual] {
         system.DollBike->Get<Wobble>()->Start();
         const Object& failed = *panels.FailPanel;
-        failed.FindChild("Title")->Get<Text>()->text = "Bump!";
-        failed.FindChild("Advice")->Get<Text>()->text = "Jump just before\neach red bar!";
-        failed.FindChild("Runner")->Get<Image>()->sprite = IconSprite(failed.GetScene().GetAssets(), Icon::Bicycle);
+        if (!*usual) *usual = FailWords::Of(failed);
+        FailWords{"Bump!", "Jump just before\neach red bar!", IconSprite(failed.GetScene().GetAssets(), Icon::Bicycle)}
+            .Show(failed);
     });
+    const auto leftCourse = [&panels = world.panels, usual] {
+        if (*usual) (*usual)->Show(*panels.FailPanel);
+    };
 
     const Screen way = screen.AddGroup("BikeExit");
     way.GetObject().SetActive(false);
     AddExitButton(way, "BikeGameExit").OnClick(world.system, &Systemmanager::BikeGameExit);
-    return {jump, way.GetObject()};
+    return {jump, way.GetObject(), leftCourse};
 }
 
 }  // namespace
@@ -189,7 +210,7 @@ void LayOutBikeCourse(Scenery& scenery) {
 
 void PopulateBikeCourse(World& world) {
     Systemmanager& system = world.system;
-    const auto [jump, exit] = AddCourseControls(world);
+    const auto [jump, exit, leftCourse] = AddCourseControls(world);
     jump.OnClick([&system] {
         if (const Ref<MyBikeControl> rider = system.DollBike->Get<MyBikeControl>()) rider->Jump();
     });
@@ -203,6 +224,7 @@ void PopulateBikeCourse(World& world) {
         hooks.enabled.Add(shown, &Object::SetActive, true);
         hooks.disabled.Add(shown, &Object::SetActive, false);
     }
+    hooks.disabled.Add(leftCourse);
     AddActivityOffer(world, {20, 0.8f, 77}, 2, "BikeGameStart", Icon::Bicycle, "Bike course")
         .OnClick(system, &Systemmanager::BikeGameStart);
 }

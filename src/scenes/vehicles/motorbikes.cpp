@@ -11,6 +11,7 @@
 #include "scenes/town/town.h"
 #include "scenes/vehicles/boarding.h"
 #include "scenes/vehicles/ground_vehicles.h"
+#include "scenes/wiring/wiring.h"
 #include "vehicles/cars/bike_texture_changer.h"
 #include "vehicles/motorbike/bike_animation.h"
 #include "vehicles/motorbike/bike_camera.h"
@@ -248,6 +249,9 @@ Screen AddBikeControls(World& world, BikeCamera& camera) {
         .GetObject()
         .SetActive(false);
     AddExitButton(hud, "ExitBike").OnClick(system, &Systemmanager::ExitBike);
+    // Getting off leaves the doll's body drawn where the last step had it; once these controls are gone, by the
+    // button or the coin mission, she is drawn smoothly between steps again.
+    hud.GetObject().Add<Hooks>().disabled.Add([&system] { system.SetMainPlayerRigidbody(); });
 
     const Screen gauge = hud.AddPlate("Gauge", Slot::Task);
     camera.BikeUI.speedText = gauge.AddLabel("speedText", "0", Slot::Middle(-190, 6, 220, 90), Type::Body(60));

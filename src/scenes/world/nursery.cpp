@@ -166,14 +166,16 @@ void AddButtons(World& world, BabyController& baby, MissionManager& chain) {
         button.GetObject().SetActive(false);
         return button;
     };
+    // The baby is hungry again a while after each meal, so that a wrong bite spoils no task; the chain's meal is
+    // its step and its reward, which come once.
     ui.feedButton = offer("feedButton", Icon::Bottle, Palette::mint)
-                        .OnClick([&hands, &baby, &chain] {
+                        .OnClick([&hands, &baby, &chain, chainFed = false]() mutable {
                             const bool wasFed = baby.isFed;
                             hands.OnFeedPressed();
                             if (wasFed || !baby.isFed) return;
                             // The baby has its meal at its table, facing the doll.
                             baby.Get<Toddler>()->Seat();
-                            chain.FeedBaby();
+                            if (!std::exchange(chainFed, true)) chain.FeedBaby();
                         })
                         .GetObject();
     ui.pickupBabyButton = offer("pickupBabyButton", Icon::Baby, Palette::pink)
@@ -194,8 +196,13 @@ void AddButtons(World& world, BabyController& baby, MissionManager& chain) {
                                   })
                                   .OnClick(hands, &PlayerInteraction::OnPutBabyToSleepPressed)
                                   .OnClick([&baby, &hands] {
-                                      if (baby.isBeingHeld || !baby.GetObject().IsActive()) return;
+                                      // At the chain's bedtime a sleeping baby takes the place of the one she
+                                      // carried, which is put away still in her arms: her arms are empty either way.
+                                      const bool replaced = !baby.GetObject().IsActive();
+                                      if (baby.isBeingHeld && !replaced) return;
                                       hands.animator->SetBool("HoldingBaby", false);
+                                      hands.animator->SetBool("IsPickingUp", false);
+                                      if (replaced) return;
                                       baby.GetObject().SetPose(site.Point(cribBed), site.rotation * Yaw(90));
                                       baby.Get<Collider>()->SetEnabled(true);
                                   })

@@ -1,8 +1,10 @@
 #include "art/skies.h"
 #include "frontend/panel_manager.h"
+#include "frontend/selection_manager.h"
 #include "gameplay/world/systemmanager.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
+#include "platform/engine.h"
 #include "platform/ui/ui_rect.h"
 #include "scenes/wiring/wiring.h"
 #include "scenes/world/world.h"
@@ -82,25 +84,37 @@ void AddOutfitPanel(World& world, const Screen& screen) {
     system.DollMat = DollMaterial(world.assets);
     const IconArt looks[] = {Icon::DollPigtails, Icon::DollPuffs, Icon::DollPonytail, Icon::DollLongHair};
     const char* names[] = {"Pigtails", "Puffs", "Ponytail", "Long hair"};
+    std::vector<Ref<Button>> choices;
+    std::vector<Ref<Object>> locks;
     for (int i = 0; i < figureVariants; ++i) {
         system.DollTexture.push_back(DollTexture(world.assets, i));
-        Button& choice = panel.AddChoice(fmt::format("OutFit_{}", i), looks[i], names[i],
-                                         Middle((i - 1.5f) * 350, 10, 320, 400), Palette::cream);
+        const float x = (i - 1.5f) * 350;
+        Button& choice =
+            panel.AddChoice(fmt::format("OutFit_{}", i), looks[i], names[i], Middle(x, 10, 320, 400), Palette::cream);
         choice.OnClick(system, &Systemmanager::OutFit, i);
         system.HighLight.push_back(
             panel.Inside(choice.GetObject())
                 .AddIcon("HighLight", Icon::Tick, Placement::At(Anchor::topRight, {-40, -40}, {110, 110}))
                 .GetObject()
                 .SetActive(false));
+        choices.push_back(choice);
+        // Beside the card rather than on it, so that it does not fade with the card it locks.
+        locks.push_back(panel.AddIcon(fmt::format("Locked_{}", i), Icon::Lock, Middle(x + 115, 165, 120)).GetObject());
     }
     const Screen select = panel.AddPlate("Select", Middle(0, -265, 520, 90), Icon::Heart);
     select.AddLabel("Lovely", "Looking lovely!", Middle(30, 0, 420, 70), Type::Body(48));
     select.GetObject().SetActive(false);
     system.Select = select;
-    // The tick starts on the look she is wearing.
-    panel.GetObject().Add<Hooks>().enabled.Add([&system] {
-        for (std::size_t i = 0; i < system.DollTexture.size(); ++i)
-            system.HighLight[i]->SetActive(system.DollTexture[i] == system.DollMat->mainTexture);
+    // The tick starts on the look she is wearing. Each look is a whole doll, so the looks of dolls still for sale
+    // on the dolls screen stay locked; the one she wears, perhaps borrowed for this visit, is hers.
+    panel.GetObject().Add<Hooks>().enabled.Add([&system, &store = world.scene.GetEngine().Store(), choices, locks] {
+        for (std::size_t i = 0; i < system.DollTexture.size(); ++i) {
+            const bool worn = system.DollTexture[i] == system.DollMat->mainTexture;
+            const bool open = worn || IsDollOwned(store, static_cast<int>(i));
+            system.HighLight[i]->SetActive(worn);
+            choices[i]->interactable = open;
+            locks[i]->SetActive(!open);
+        }
     });
 }
 

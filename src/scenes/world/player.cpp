@@ -147,6 +147,13 @@ void AddPlayer(World& world) {
     world.walker.AddButton("Jump", Icon::Jump, Slot::Action4, Palette::blue).HoldsKey("Jump");
     world.walker.AddButton("Sprint", Icon::Sprint, Slot::Action2, Palette::violet).HoldsKey("o");
     world.walker.AddButton("Aim", Icon::Aim, Slot::Action3, Palette::teal).HoldsAxis("Aim", 1);
+    // While she aims, the view can swap to her other shoulder (Q on the keyboard).
+    Object& shoulder = world.walker.AddButton("AimShoulder", Icon::SwapShoulder, Slot::Action5, Palette::teal)
+                           .HoldsKey("Aim Shoulder")
+                           .GetObject()
+                           .SetActive(false);
+    world.walker.GetObject().Add<Hooks>().afterFrame.Add(
+        [&shoulder, aim = world.system.Player->Get<AimBehaviourBasic>()] { shoulder.SetActive(aim->IsAiming()); });
 
     // Rewards come on rides and in vehicles too, so they show in front of whichever camera is looking.
     Object& rewards = world.scene.Add("Rewards");
