@@ -1,11 +1,15 @@
+#include "art/characters/figure.h"
 #include "frontend/loading.h"
 #include "frontend/menu_manager.h"
+#include "frontend/selection_manager.h"
 #include "gameplay/world/offobject.h"
 #include "platform/animation/animator.h"
 #include "platform/engine.h"
+#include "platform/graphics/material.h"
 #include "scenes/menus/menus.h"
 #include "scenes/services/services.h"
 #include "scenes/ui/common_panels.h"
+#include "scenes/wiring/wiring.h"
 #include "services/ads_consent.h"
 
 using Slot::Middle;
@@ -69,11 +73,29 @@ void AddConsentWithdrawal(const Screen& settings) {
         .OnClick(said, &Object::SetActive, true);
 }
 
+/// A doll borrowed for a video plays only the visit she was borrowed on: back at the menu, the shared doll material,
+/// which still wears her, is given the look of the doll last chosen that is hers, or else the free one.
+void GiveBackABorrowedLook(Object& doll, Assets& assets, const PreferenceStore& store) {
+    doll.Add<Hooks>().enabled.Add([&assets, &store] {
+        const MaterialPtr material = DollMaterial(assets);
+        for (int look = 0; look < figureVariants; ++look) {
+            if (DollTexture(assets, look) != material->mainTexture || IsDollOwned(store, look)) continue;
+            const int chosen = store.GetInt("DollSelect");
+            const TexturePtr& own =
+                DollTexture(assets, chosen >= 0 && chosen < figureVariants && IsDollOwned(store, chosen) ? chosen : 0);
+            material->mainTexture = own;
+            material->textures["_DetailAlbedoMap"] = own;
+        }
+    });
+}
+
 }  // namespace
 
 void BuildMainMenuScene(Scene& scene) {
     const MenuStage stage = AddMenuStage(scene, Sound::MenuMusic, {1.5f, 1.3f, -20.5f}, {0, 1.05f, -15});
-    AddMenuDoll(stage, 3.4f, -1.15f, 12).Get<Animator>()->SetBool("dance", true);
+    Object& doll = AddMenuDoll(stage, 3.4f, -1.15f, 12);
+    doll.Get<Animator>()->SetBool("dance", true);
+    GiveBackABorrowedLook(doll, scene.GetAssets(), scene.GetEngine().Store());
 
     AddAnalytics(scene);
     AddRemoteSettings(scene);
