@@ -13,6 +13,7 @@
 #include "platform/graphics/camera.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/physics/physics_world.h"
+#include "scenes/wiring/camera_framing.h"
 #include "scenes/wiring/companion.h"
 #include "scenes/wiring/footsteps.h"
 #include "scenes/wiring/funfair_wiring.h"
@@ -165,6 +166,15 @@ void AddThrowing(World& world) {
     const Screen aimed = world.walker.AddGroup("CrosshairControls"), near = world.walker.AddGroup("PickZoneControls");
     PlayerInteraction& hands = AddCrosshairThrowing(world, aimed);
     AddPickZone(world, near);
+
+    Object& camera = *system.PlayerCamera;
+    ClearOfBanner& clear = camera.Add<ClearOfBanner>();
+    clear.camera = camera.Get<Camera>();
+    clear.crosshair = hands.crosshair->GetObject();
+    PropFraming& framing = camera.Add<PropFraming>();
+    framing.orbit = camera.Get<ThirdPersonOrbitCamBasic>();
+    framing.walker = system.Player->Get<BasicBehaviour>();
+    framing.hands = hands;
 
     // She has one pair of hands, and both ways to pick share one place on the screen.
     world.walker.GetObject().Add<Hooks>().afterFrame.Add([&system, &hands, aimed, near] {
