@@ -103,7 +103,7 @@ Screen AddEndPanel(GameManager& manager, const Screen& panels, const std::string
     AudioSource& jingle = panel.GetObject().Add<AudioSource>();
     jingle.clip = SoundClip(panels.GetObject().GetScene().GetAssets(), sound);
     jingle.playOnEnable = true;
-    panel.AddIcon("Picture", icon, Middle(0, 140, 190));
+    panel.AddIcon("Picture", icon, Middle(0, 115, 175));
     panel.AddLabel("Line", line, Middle(0, -5, 820, 100), Type::Body(48));
     panel.AddPill("Home", Icon::Home, "Levels", Middle(-225, -205, 420, 150), Palette::sky)
         .OnClick(manager, &GameManager::Home);
@@ -122,7 +122,7 @@ Screen AddEndPanel(GameManager& manager, const Screen& panels, const std::string
 void AddEndPanels(GameManager& manager, const Screen& panels, CoinsAdder& adder) {
     const Screen won = AddEndPanel(manager, panels, "levelCompletePanel", "Well done!", Palette::pink, Icon::Trophy, "",
                                    Sound::MissionComplete);
-    for (const float side : {-1, 1}) won.AddIcon("Star", Icon::Star, Middle(side * 230, 120, 150));
+    for (const float side : {-1, 1}) won.AddIcon("Star", Icon::Star, Middle(side * 235, 100, 125));
     adder.coins = won.AddCoinCounter("coins", Middle(0, -10, 380, 100));
     manager.levelCompletePanel = won;
 

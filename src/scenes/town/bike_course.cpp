@@ -97,8 +97,7 @@ Object& AddCourseBike(World& world, Button& jump) {
     // Where the doll's hips and the bear's sit, with their feet at the dummies' origins.
     const float hips = FigurePhysique(Figure::Doll).hip * bikeScale;
     world.system.DollBikePos = bike.AddChild("DollBikePos", MotorbikeArt::seat * bikeScale - Vec3(0, hips, 0));
-    world.system.BearBikePos =
-        bike.AddChild("BearBikePos", At(MotorbikeArt::seat * bikeScale + Vec3(0, 0.1f, -0.5f), 180));
+    world.system.BearBikePos = bike.AddChild("BearBikePos", MotorbikeArt::seat * bikeScale + Vec3(0, 0.1f, -0.5f));
     return bike;
 }
 
@@ -149,7 +148,7 @@ CourseControls AddCourseControls(World& world) {
         const Object& failed = *panels.FailPanel;
         failed.FindChild("Title")->Get<Text>()->text = "Bump!";
         failed.FindChild("Advice")->Get<Text>()->text = "Jump just before\neach red bar!";
-        failed.FindChild("Runner")->Get<Image>()->sprite = IconSprite(failed.GetScene().GetAssets(), Icon::Bicycle);
+        failed.FindChild("Runner")->Get<Image>()->sprite = IconSprite(failed.GetScene().GetAssets(), Icon::Motorbike);
     });
 
     const Screen way = screen.AddGroup("BikeExit");
@@ -203,6 +202,6 @@ void PopulateBikeCourse(World& world) {
         hooks.enabled.Add(shown, &Object::SetActive, true);
         hooks.disabled.Add(shown, &Object::SetActive, false);
     }
-    AddActivityOffer(world, {20, 0.8f, 77}, 2, "BikeGameStart", Icon::Bicycle, "Bike course")
+    AddActivityOffer(world, {20, 0.8f, 77}, 2, "BikeGameStart", Icon::Motorbike, "Bike course")
         .OnClick(system, &Systemmanager::BikeGameStart);
 }
