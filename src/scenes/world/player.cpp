@@ -47,7 +47,10 @@ void AddDoll(World& world, Object& camera) {
 }
 
 void AddOrbit(Object& camera, Ref<Object> doll) {
-    camera.Add<Camera>().fieldOfView = 55;
+    Camera& lens = camera.Add<Camera>();
+    lens.fieldOfView = 55;
+    // The corners of the nearest picture stay inside the ball that the camera keeps clear of walls, even at 21:9.
+    lens.nearPlane = 0.1f;
     ThirdPersonOrbitCamBasic& orbit = camera.Add<ThirdPersonOrbitCamBasic>();
     orbit.player = doll;
     orbit.pivotOffset = {0, 1.15f, 0};
