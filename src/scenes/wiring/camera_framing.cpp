@@ -29,6 +29,12 @@ void ClearOfBanner::Shift(float share) {
     if (crosshair) crosshair->Get<UiRect>()->SetAnchoredPosition({0, shift * GetEngine().GetUi().CanvasSize().y});
 }
 
+void BehindHerOnReturn::OnFrame() {
+    if (!std::exchange(due, false)) return;
+    orbit->angleH = orbit->player->Angles().y;
+    orbit->angleV = pitch;
+}
+
 bool PropFraming::FingerTipsView() const {
     // Turning her round is steering; only tipping the view up or down is a say in where it looks.
     return Input().AxisRaw("Mouse Y") != 0 || Input().AxisRaw("Analog Y") != 0;

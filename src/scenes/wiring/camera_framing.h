@@ -25,6 +25,21 @@ private:
     float shift = 0;  // of the screen's height
 };
 
+/// Puts the on-foot camera behind the doll each time it comes back, after a drive, a ride or a flight, so that the
+/// first view of her is over her shoulder and not through whatever she has just left.
+class BehindHerOnReturn : public Component {
+public:
+    Ref<ThirdPersonOrbitCamBasic> orbit;
+    float pitch = 0;  // degrees
+
+private:
+    // She is put in her place after her camera is switched on, so the turn waits for the next frame.
+    void OnEnable() override { due = true; }
+    void OnFrame() override;
+
+    bool due = false;
+};
+
 /// Tips the on-foot camera down onto a prop that the doll walks up to, so that the prop comes under the
 /// crosshair and the hand shows; it tips back as she walks on. A finger tipping the view takes over until she has
 /// left.

@@ -46,6 +46,8 @@ void AddDoll(World& world, Object& camera) {
     world.system.PlayerAnimator = animator;
 }
 
+constexpr float restingPitch = -9;  // degrees: she stands in the lower half, the town before her
+
 void AddOrbit(Object& camera, Ref<Object> doll) {
     Camera& lens = camera.Add<Camera>();
     lens.fieldOfView = 55;
@@ -57,7 +59,10 @@ void AddOrbit(Object& camera, Ref<Object> doll) {
     orbit.camOffset = {0.1f, 0.6f, -3.5f};  // the crosshair just clears her head
     orbit.smooth = 16;
     orbit.maxVerticalAngle = 18;
-    orbit.angleV = -9;
+    orbit.angleV = restingPitch;
+    BehindHerOnReturn& turn = camera.Add<BehindHerOnReturn>();
+    turn.orbit = orbit;
+    turn.pitch = restingPitch;
 }
 
 void AddBear(World& world) {

@@ -2,6 +2,7 @@
 #include "platform/animation/animator.h"
 #include "platform/engine.h"
 #include "platform/graphics/camera.h"
+#include "platform/graphics/mesh_renderer.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/ui_system.h"
@@ -148,12 +149,30 @@ Check IsSeen(Words& words) {
     };
 }
 
+/// The camera that fills the screen is not inside what that object draws, nor so close that its nearest picture
+/// cuts into it.
+Check IsUnclipped(Words& words) {
+    return [name = words.Word()](Session& session) {
+        const Ref<Camera> camera = session.GetEngine().GetGraphics().MainCamera();
+        if (!camera) return Finding{false, "no camera is looking"};
+        const Vec3 eye = camera->GetObject().Position();
+        for (const Ref<MeshRenderer>& drawing : session.Find(name).GetAllBelow<MeshRenderer>()) {
+            Bounds reach = drawing->WorldBounds();
+            reach.min -= camera->nearPlane, reach.max += camera->nearPlane;
+            if (!reach.Empty() && glm::all(glm::greaterThan(eye, reach.min)) && glm::all(glm::lessThan(eye, reach.max)))
+                return Finding{false, fmt::format("the camera, at ({:.1f}, {:.1f}, {:.1f}), is in \"{}\"", eye.x, eye.y,
+                                                  eye.z, drawing->GetObject().Path())};
+        }
+        return Finding{true,
+                       fmt::format("the camera, at ({:.1f}, {:.1f}, {:.1f}), is clear of it", eye.x, eye.y, eye.z)};
+    };
+}
+
 const std::map<std::string, Check (*)(Words&)> checks = {
-    {"music", MusicIs},       {"playing", IsPlaying},     {"scene", SceneIs},
-    {"on", IsSwitched<true>}, {"off", IsSwitched<false>}, {"text", TextIs},
-    {"store", StoreHolds},    {"log", WasLogged},         {"event", EventSent},
-    {"near", IsNear},         {"animating", IsAnimating}, {"clear", IsClear},
-    {"seen", IsSeen}};
+    {"music", MusicIs},         {"playing", IsPlaying},    {"scene", SceneIs},         {"on", IsSwitched<true>},
+    {"off", IsSwitched<false>}, {"text", TextIs},          {"store", StoreHolds},      {"log", WasLogged},
+    {"event", EventSent},       {"near", IsNear},          {"animating", IsAnimating}, {"clear", IsClear},
+    {"seen", IsSeen},           {"unclipped", IsUnclipped}};
 
 }  // namespace
 
