@@ -51,9 +51,9 @@ Ref<Object> PropFraming::PropAhead() const {
         if (!prop->HasTag("props") || !prop->Get<Interactable>()) continue;
         const Vec3 toProp = prop->Position() - feet;
         const float height = toProp.y, distance = glm::length(Flat(toProp));
-        // Within reach, before her rather than beside her, and up where her hands are.
+        // Within reach, before her rather than beside her, and from the floor up to where her hands reach.
         const bool before = glm::dot(Normalized(Flat(toProp)), ahead) > 0.6f;
-        if (distance < nearestDistance && before && height > 0.25f && height < 1.6f) {
+        if (distance < nearestDistance && before && height > -0.2f && height < 1.6f) {
             nearest = prop;
             nearestDistance = distance;
         }
