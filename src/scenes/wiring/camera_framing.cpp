@@ -9,6 +9,7 @@
 #include "platform/input/input_state.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"
+#include "platform/ui/off_screen_indicator.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/ui_system.h"
 
@@ -40,30 +41,33 @@ bool PropFraming::FingerTipsView() const {
     return Input().AxisRaw("Mouse Y") != 0 || Input().AxisRaw("Analog Y") != 0;
 }
 
-Ref<Object> PropFraming::PropAhead() const {
+Ref<Collider> PropFraming::PropAhead() const {
     const Object& doll = walker->GetObject();
     const Vec3 feet = doll.Position(), ahead = Normalized(Flat(doll.Forward()));
-    Ref<Object> nearest;
-    float nearestDistance = reach;
+    // Among those within reach, before her rather than beside her, and from the floor up to where her hands reach:
+    // the one that her task marks, else the one she is heading for.
+    Ref<Collider> chosen;
+    float best = 0.6f;
     for (const Ref<Collider>& collider :
          Physics().OverlapSphere(feet + ahead * (reach / 2), reach / 2 + 0.5f, LayerMask{Layer::Prop})) {
         const Ref<Object> prop = collider->GetObject();
         if (!prop->HasTag("props") || !prop->Get<Interactable>()) continue;
-        const Vec3 toProp = prop->Position() - feet;
-        const float height = toProp.y, distance = glm::length(Flat(toProp));
-        // Within reach, before her rather than beside her, and from the floor up to where her hands reach.
-        const bool before = glm::dot(Normalized(Flat(toProp)), ahead) > 0.6f;
-        if (distance < nearestDistance && before && height > -0.2f && height < 1.6f) {
-            nearest = prop;
-            nearestDistance = distance;
+        const Vec3 toProp = collider->WorldBounds().Centre() - feet;
+        const float straightness = glm::dot(Normalized(Flat(toProp)), ahead);
+        const Ref<Target> marker = prop->Get<Target>();
+        const float score = straightness + (marker && marker->IsEnabled() ? 1.0f : 0.0f);
+        if (glm::length(Flat(toProp)) < reach && toProp.y > -0.2f && toProp.y < 1.6f && straightness > 0.6f &&
+            score > best) {
+            chosen = collider;
+            best = score;
         }
     }
-    return nearest;
+    return chosen;
 }
 
 void PropFraming::OnFrame() {
     const bool free = !hands->isHoldingObject && !walker->IsOverriding();
-    const Ref<Object> prop = free ? PropAhead() : nullptr;
+    const Ref<Collider> prop = free ? PropAhead() : nullptr;
     if (!prop) {
         leftToFinger = false;
         if (!assisting) return;
@@ -82,8 +86,13 @@ void PropFraming::OnFrame() {
     }
     if (!assisting) restingPitch = orbit->angleV;
     assisting = true;
-    // Straight from the camera to the prop is where the middle of the view has to point.
-    const Vec3 eye = GetObject().Position(), toProp = prop->Position() - eye;
+    // Straight from the camera to the middle of the prop is where the middle of the view has to point.
+    const Vec3 eye = GetObject().Position(), toProp = prop->WorldBounds().Centre() - eye;
     const float wanted = std::max(steepest, -glm::degrees(std::atan2(-toProp.y, glm::length(Flat(toProp)))));
     orbit->angleV = MoveTowards(orbit->angleV, std::min(wanted, restingPitch), turnRate * Time().Delta());
+    // Once she has stopped before it, the view turns onto it as well; while she walks, the stick steers.
+    if (!walker->IsMoving()) {
+        const float turn = DeltaAngle(orbit->angleH, Heading(Flat(toProp)));
+        orbit->angleH += std::clamp(turn, -turnRate * Time().Delta(), turnRate * Time().Delta());
+    }
 }

@@ -6,6 +6,7 @@
 
 class BasicBehaviour;
 class Camera;
+class Collider;
 class PlayerInteraction;
 class ThirdPersonOrbitCamBasic;
 
@@ -40,9 +41,9 @@ private:
     bool due = false;
 };
 
-/// Tips the on-foot camera down onto a prop that the doll walks up to, so that the prop comes under the
-/// crosshair and the hand shows; it tips back as she walks on. A finger tipping the view takes over until she has
-/// left.
+/// Tips the on-foot camera down onto a prop that the doll walks up to, and turns it onto the prop once she stops,
+/// so that the prop comes under the crosshair and the hand shows; it tips back as she walks on. A finger tipping the
+/// view takes over until she has left.
 class PropFraming : public Component {
 public:
     Ref<ThirdPersonOrbitCamBasic> orbit;
@@ -54,8 +55,8 @@ public:
 
 private:
     void OnFrame() override;
-    /// The prop in front of her at a height to take, if any.
-    Ref<Object> PropAhead() const;
+    /// The collider of the prop in front of her that she is after, if any.
+    Ref<Collider> PropAhead() const;
     bool FingerTipsView() const;
 
     bool assisting = false, leftToFinger = false;

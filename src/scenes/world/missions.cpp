@@ -15,7 +15,7 @@ struct Mission {
 
 constexpr Mission missionList[] = {
     {Task::VisitChef, "Say hello to the Chef at the café", 10, "ChefGreeting"},
-    {Task::FindFood, "Look at a snack, then tap the hand", 10, "apple"},
+    {Task::FindFood, "Look at the apple, tap the hand", 10, "apple"},
     {Task::VisitCatSpot, "Find the Cat's basket in the park", 10, "CatBasket"},
     {Task::VisitDoctor, "Visit the Doctor at the clinic", 10, "DoctorGreeting"},
     {Task::MakeNoise, "Go home and play the piano", 15, "NoiseTrigger"},
