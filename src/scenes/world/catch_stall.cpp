@@ -42,7 +42,7 @@ void AddBoard(World& world, MiniGameController& game) {
     game.movingObject = panel.AddIcon("movingObject", Icon::Star, Middle(-250, 120, 110));
     game.timerText = panel.AddLabel("timerText", "", Middle(-290, -170, 260, 70), Type::Body(42));
     game.scoreText = panel.AddLabel("scoreText", "", Middle(270, -170, 300, 70), Type::Body(42));
-    game.catchButton = world.walker.AddPill("TryCatch", Icon::Hand, "Catch!", Slot::Prompt, Palette::orange)
+    game.catchButton = world.walker.AddPill("TryCatch", Icon::Hand, "Catch!", Slot::UnderPanel, Palette::orange)
                            .OnClick(game, &MiniGameController::TryCatch);
     game.catchButton->GetObject().SetActive(false);
 }
