@@ -26,6 +26,8 @@ struct Model {
     void AddFoliage(Vec3 centre, float radius, float height) {
         foliage.push_back({{centre, {}, {radius * 2, height, radius * 2}}, true});
     }
+    /// A roof or a sunshade overhead: like leaves, it keeps cameras out and lets everything else through.
+    void AddCanopy(Vec3 centre, Vec3 size) { foliage.push_back({{centre, {}, size}}); }
     /// A bevelled box standing on `foot` that is also solid.
     MeshBuilder::Piece AddBlock(Vec3 foot, Vec3 size, Color color, float bevel = 0.05f);
     void Add(const Model& other, const Transform& pose = {});

@@ -30,6 +30,19 @@ TEST_F(GraphicsTest, ARayThroughAPointOfTheViewProjectsBackOntoIt) {
     EXPECT_LT(camera.WorldToScreen(Vec3(3, 4, 5) - camera.GetObject().Forward()).z, 0);
 }
 
+TEST_F(GraphicsTest, ALensShiftMovesThePictureOnTheScreenButNotWhatLiesAhead) {
+    Camera& camera = scene.Add("Camera", {{3, 4, 5}, Euler(20, 130, 10)}).Add<Camera>();
+    camera.lensShift = {0.05f, 0.1f};
+    const Ray ahead = camera.ViewportRay({0.5f, 0.5f});
+    EXPECT_TRUE(Near(ahead.direction, camera.GetObject().Forward()));
+
+    const Vec3 point = ahead.origin + ahead.direction * 7.0f;
+    const Vec2 screen = graphics.screenSize;
+    EXPECT_TRUE(Near({Vec2(camera.WorldToScreen(point)), 0}, {screen.x * 0.55f, screen.y * 0.6f, 0}, 0.01f));
+    const Vec4 drawn = camera.Projection(0.2f, 100) * camera.View() * Vec4(point, 1);
+    EXPECT_TRUE(Near({Vec2(drawn) / drawn.w, 0}, {0.1f, 0.2f, 0}));
+}
+
 TEST_F(GraphicsTest, TheMainCameraIsTheTopmostThatFillsTheScreen) {
     Camera& walker = scene.Add("Walker").Add<Camera>();
     Camera& ride = scene.Add("Ride").Add<Camera>();

@@ -6,8 +6,8 @@ namespace {
 
 TEST(Slots, StayOnScreenAndClearOfEachOther) {
     using namespace Slot;
-    std::vector slots{Stick,     Action,    Action2, Action3, Action4,   Action5, Action6, TopRight,
-                      TopRight2, TopRight3, Balance, Task,    UnderTask, Prompt,  AdStrip};
+    std::vector slots{Stick,     Action,    Action2, Action3, Action4,   Action5, Action6,    TopRight,
+                      TopRight2, TopRight3, Balance, Task,    UnderTask, Prompt,  UnderPanel, AdStrip};
     for (int i = 0; i < 6; ++i) slots.insert(slots.end(), {RightEdge(i), LeftEdge(i)});
 
     for (const Vec2& canvas : {Vec2(1920, 1440), Vec2(1920, 1080), Vec2(2520, 1080)}) {

@@ -133,3 +133,35 @@ void Icon::Drum(IconPainter& pen) {
     pen.Part(Form::Ellipse({0, -6}, {38, 14}), Palette::cream);
     pen.Part((Form::Line({{40, -42}, {15, -16}}, 5) | Form::Circle({13, -14}, 6.5f)).Paired(), Palette::wood);
 }
+
+void Icon::ChairSwing(IconPainter& pen) {
+    pen.Part(Form::Box({0, 44}, {44, 9}, 4) | Form::Box({0, 12}, {11, 64}), Palette::white);
+    // The chains fly out, as they do when the ride goes round.
+    pen.Part(Form::Line({{-24, -18}, {-38, 16}}, 3).Paired(), Palette::steel);
+    pen.Part(Form::Box({-38, 20}, {17, 10}, 3).Paired(), Palette::sky);
+    pen.Part(Form::Polygon({{-40, -16}, {0, -44}, {40, -16}}, 5), Palette::cherry);
+    pen.Detail(Form::Polygon({{-12, -16}, {0, -44}, {12, -16}}), Palette::white);
+    pen.Part(Form::Box({0, -16}, {82, 8}, 4), Palette::gold);
+}
+
+void Icon::BigWheel(IconPainter& pen) {
+    const Vec2 hub{0, -8};
+    pen.Part(Form::Line({{-28, 46}, hub}, 7).Paired() | Form::Box({0, 45}, {72, 7}, 3), Palette::white);
+    pen.Part(Form::Circle(hub, 35).Edge(6) | Form::Line({hub, hub + Vec2(0, -35)}, 3).Ringed(8, hub), Palette::pink);
+    for (int seat = 0; seat < 6; ++seat) {
+        const float angle = glm::radians(seat * 60.0f);
+        pen.Part(Form::Box(hub + 37.0f * Vec2(std::sin(angle), -std::cos(angle)) + Vec2(0, 5), {15, 12}, 4),
+                 seat % 2 ? Palette::sky : Palette::gold);
+    }
+    pen.Part(Form::Circle(hub, 7), Palette::gold);
+}
+
+void Icon::SwingBoat(IconPainter& pen) {
+    pen.Part(Form::Line({{-40, 46}, {-20, -38}}, 7).Paired() | Form::Line({{-22, -38}, {22, -38}}, 8), Palette::white);
+    pen.Part(Form::Line({{0, -38}, {-20, 8}}, 3.5f) | Form::Line({{0, -38}, {14, 8}}, 3.5f), Palette::steel);
+    // Caught at the top of its swing.
+    const Form boat = Form::Polygon({{-42, 0}, {38, 10}, {24, 30}, {-30, 22}}, 7);
+    pen.Part(boat, Palette::coral);
+    pen.Detail(boat & Form::Box({0, 9}, {100, 6}).Turned(7), Palette::butter);
+    pen.Part(Form::Circle({0, -38}, 6), Palette::gold);
+}

@@ -21,10 +21,11 @@ Art Play, Pause, Next, Back, Left, Right, Up, Down, Close, Tick, Plus, Minus, Re
 
 // Treasures and things
 Art Coin, Star, Flower, Apple, Heart, Trophy, Gift, Lock, Shop, Phone, Camera, Clock, Flag, Dress, Sun, Rain, Snow,
-    Moon, Marker, Pointer;
+    Moon, Marker, Pointer, Toadstool, ParasolTable, Piano;
 
 // What the doll does
-Art Hand, Throw, Jump, Sprint, Dance, Baby, Cat, Bottle, Swing, Slide, Drink, IceCream, Drum;
+Art Hand, Throw, Jump, Sprint, Dance, Baby, Cat, Bottle, Swing, ChairSwing, BigWheel, SwingBoat, Slide, Drink, IceCream,
+    Drum;
 
 // The four dolls, head and shoulders
 Art DollPigtails, DollPuffs, DollPonytail, DollLongHair;

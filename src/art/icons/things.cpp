@@ -155,3 +155,34 @@ void Icon::Pointer(IconPainter& pen) {
     pen.Detail(dart, Palette::pink);
     pen.Detail(Form::Star({3, 0}, 11, 5.5f).Grown(2), Palette::butter);
 }
+
+void Icon::Toadstool(IconPainter& pen) {
+    pen.Part(Form::Polygon({{-15, 42}, {15, 42}, {10, -4}, {-10, -4}}, 7), Palette::cream);
+    pen.Part(Form::Ellipse({0, -2}, {45, 38}) & Form::Box({0, -22}, {100, 40}), Palette::cherry);
+    pen.Detail(Form::Circle({-22, -14}, 7) | Form::Circle({-3, -27}, 6.5f) | Form::Circle({20, -17}, 6) |
+                   Form::Circle({33, -6}, 4) | Form::Circle({-35, -4}, 4),
+               Palette::white);
+    pen.Shine(Form::Arc({0, -2}, 36, 215, 250, 4));
+}
+
+void Icon::ParasolTable(IconPainter& pen) {
+    pen.Part(Form::Line({{0, -34}, {0, 40}}, 5), Palette::white);
+    pen.Part(Form::Box({0, 43}, {34, 7}, 3) | Form::Box({0, 28}, {8, 26}), Palette::white);
+    pen.Part(Form::Box({0, 14}, {66, 9}, 4), Palette::cream);
+    const Form canopy = Form::Polygon({{-46, -12}, {0, -44}, {46, -12}}, 5);
+    pen.Part(canopy, Palette::coral);
+    pen.Detail(
+        canopy & (Form::Polygon({{-18, -10}, {0, -46}, {-6, -10}}) | Form::Polygon({{6, -10}, {0, -46}, {18, -10}})),
+        Palette::white);
+}
+
+void Icon::Piano(IconPainter& pen) {
+    pen.Part(Form::Box({-31, 36}, {8, 18}, 2).Paired(), Palette::cocoa);
+    pen.Part(Form::Box({0, -8}, {82, 62}, 8), Palette::cherry);
+    pen.Detail(Form::Box({0, -24}, {56, 18}, 4), Deeper(Palette::cherry, 0.4f));
+    pen.Part(Form::Box({0, 22}, {90, 16}, 4), Palette::white);
+    Form blackKeys = Form::Box({-30, 18}, {6, 9}, 1);
+    for (const float x : {-19.0f, -4.0f, 7.0f, 18.0f, 30.0f}) blackKeys = blackKeys | Form::Box({x, 18}, {6, 9}, 1);
+    pen.Detail(blackKeys, Palette::ink);
+    pen.Shine(Form::Line({{-32, -30}, {-32, -6}}, 4));
+}

@@ -27,7 +27,10 @@ Model RoundTree(Color crown) {
                 crown);
     PaintLeaves(tree.distant.Sphere({1.9f, 1.6f, 1.9f}, 7).Move(0, 3.7f, 0), crown);
     tree.AddPost({}, 0.3f, 3);
-    tree.AddFoliage({0, 3.75f, 0}, 1.65f, 3.3f);
+    // Each clump of leaves keeps cameras out, the low ones round the sides as well as the crown.
+    tree.AddFoliage({0, 3.9f, 0}, 1.6f, 3.2f);
+    for (const float angle : {0, 125, 235})
+        tree.AddFoliage(Yaw(angle) * Vec3(0, 3.05f + angle / 900, 1.05f), 1.15f, 2.3f);
     return tree;
 }
 
@@ -43,7 +46,7 @@ Model Pine() {
                 pine);
     PaintLeaves(tree.distant.Lathe({{0, 0}, {0.3f, 1.1f}, {1.7f, 1.3f}, {0, 5.6f}}, 6), pine);
     tree.AddPost({}, 0.3f, 3);
-    tree.AddFoliage({0, 3.3f, 0}, 1.3f, 3.8f);
+    tree.AddFoliage({0, 3.4f, 0}, 1.65f, 4.2f);  // as wide as the lowest tier
     return tree;
 }
 

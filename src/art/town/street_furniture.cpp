@@ -186,6 +186,7 @@ Model ParasolTable(Color stripe) {
     table.body.Lathe({{0.03f, 0.7f}, {0.03f, 3.3f}, {0, 3.45f}}, 4).Paint(wood);
     AddStripedCanopy(table.body, {{1.5f, 2.5f}, {1.48f, 2.68f}, {0.85f, 3.05f}, {0, 3.25f}}, 10, stripe, white);
     table.AddPost({}, 0.5f, 1);
+    table.AddCanopy({0, 2.85f, 0}, {2.6f, 0.75f, 2.6f});
     return table;
 }
 
@@ -204,6 +205,8 @@ Model Bandstand() {
     }
     AddStripedCanopy(mesh, {{3.9f, 3.4f}, {3.9f, 3.75f}, {2, 4.5f}, {0.6f, 5.5f}, {0, 6.3f}}, 12, violet, white);
     mesh.Sphere(0.28f, 8).Move(0, 6.35f, 0).Paint(gold, 0.8f);
+    stand.AddCanopy({0, 4.1f, 0}, {7.2f, 1.4f, 7.2f});
+    stand.AddCanopy({0, 5.3f, 0}, {3.6f, 1.2f, 3.6f});
     for (const float angle : {0, 60, 120}) stand.AddSolid({0, 0.05f, 0}, {6.1f, 0.1f, 3.5f}, Yaw(angle));
     return stand;
 }

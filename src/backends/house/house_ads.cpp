@@ -82,6 +82,17 @@ public:
         if (View* view = Find(unit)) view->position = position, Redraw(*view);
     }
 
+    float CoveredAlongBottom() const override {
+        float covered = 0;
+        for (const auto& [unit, view] : views) {
+            const bool alongBottom = view.position == AdPosition::BottomLeft ||
+                                     view.position == AdPosition::BottomCenter ||
+                                     view.position == AdPosition::BottomRight;
+            if (alongBottom && view.shown && view.loaded) covered = std::max(covered, SizeOf(view).y);
+        }
+        return covered;
+    }
+
     void Load(AdFormat format, const std::string& unit) override {
         if (!started) return Report(format, AdHappening::LoadFailed, unit, {.code = -1, .message = "not started"});
         if (IsReady(format, unit) || IsLoading(format, unit)) return;

@@ -17,7 +17,8 @@ enum class Layer : std::uint8_t {
     Enemy,
     Bumper,   // what the player's vehicle rams with; it sets off no zone
     Barrier,  // unseen walls that bound the world
-    Foliage,  // tree crowns: nothing meets them and no query sees them unless it asks, so only cameras keep out
+    Foliage,  // tree crowns, roofs and racks overhead: nothing meets them and no query sees them unless it asks, so
+              // only cameras keep out
     Count
 };
 

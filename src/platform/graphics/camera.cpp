@@ -38,7 +38,8 @@ Vec3 Camera::WorldToViewport(Vec3 point) const {
 
 Vec3 Camera::WorldToScreen(Vec3 point) const {
     const Vec3 seen = WorldToViewport(point);
-    const Vec2 share{viewport.x + seen.x * viewport.width, viewport.y + seen.y * viewport.height};
+    const Vec2 onView = Vec2(seen) + lensShift;
+    const Vec2 share{viewport.x + onView.x * viewport.width, viewport.y + onView.y * viewport.height};
     return {share * GetEngine().GetGraphics().screenSize, seen.z};
 }
 
@@ -48,6 +49,8 @@ Mat4 Camera::View() const {
 
 Mat4 Camera::Projection(float nearDistance, float farDistance) const {
     const Vec2 half = HalfSizeAt(nearDistance);
-    return orthographicSize > 0 ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearDistance, farDistance)
-                                : glm::frustumLH_NO(-half.x, half.x, -half.y, half.y, nearDistance, farDistance);
+    // Widening the window of the view on one side moves the picture towards the other.
+    const Vec2 low = -half * (1.0f - 2.0f * lensShift), high = half * (1.0f + 2.0f * lensShift);
+    return orthographicSize > 0 ? glm::orthoLH_NO(low.x, high.x, low.y, high.y, nearDistance, farDistance)
+                                : glm::frustumLH_NO(low.x, high.x, low.y, high.y, nearDistance, farDistance);
 }

@@ -20,6 +20,10 @@ public:
     float nearPlane = 0.2f;
     float farPlane = 3000;  // the haze usually closes the view sooner
     Viewport viewport;
+    /// Moves the picture across its viewport without turning the camera, in shares of the viewport: (0, 0.1)
+    /// raises everything by a tenth of its height. Viewport points stay the picture's own, so (0.5, 0.5) is
+    /// always straight ahead; only the screen sees the shift.
+    Vec2 lensShift{0, 0};
     /// A higher depth is drawn later, on top. Among equals, the one switched on last is on top.
     int depth = 0;
     LayerMask layers = LayerMask::All();
@@ -30,7 +34,7 @@ public:
     Ray ViewportRay(Vec2 point) const;
     /// x and y from 0 to 1 across the view; z is the distance ahead, negative (and x and y mirrored) behind.
     Vec3 WorldToViewport(Vec3 point) const;
-    /// The same in pixels from the screen's lower left corner.
+    /// The same in pixels from the screen's lower left corner, with the lens shift.
     Vec3 WorldToScreen(Vec3 point) const;
 
     float Aspect() const;

@@ -45,6 +45,8 @@ void Ads::MoveView(const std::string& unit, AdPosition position) {
     if (network) network->MoveView(unit, position);
 }
 
+float Ads::CoveredAlongBottom() const { return network ? network->CoveredAlongBottom() : 0; }
+
 void Ads::Load(AdFormat format, const std::string& unit) {
     if (network) network->Load(format, unit);
 }

@@ -104,6 +104,9 @@ public:
     virtual void ShowView(const std::string& unit) = 0;
     virtual void HideView(const std::string& unit) = 0;
     virtual void MoveView(const std::string& unit, AdPosition position) = 0;
+    /// How high the shown views reach up from the bottom edge of the screen, in the game's UI units (1080 to
+    /// the height of a 16:9 screen), so that the game can keep what matters above them.
+    virtual float CoveredAlongBottom() const { return 0; }
 
     // Interstitials, rewarded and app-open ads.
     virtual void Load(AdFormat format, const std::string& unit) = 0;
@@ -146,6 +149,7 @@ public:
     void ShowView(const std::string& unit);
     void HideView(const std::string& unit);
     void MoveView(const std::string& unit, AdPosition position);
+    float CoveredAlongBottom() const;
 
     void Load(AdFormat format, const std::string& unit);
     bool IsReady(AdFormat format, const std::string& unit) const;

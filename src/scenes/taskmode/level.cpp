@@ -103,7 +103,7 @@ Screen AddEndPanel(GameManager& manager, const Screen& panels, const std::string
     AudioSource& jingle = panel.GetObject().Add<AudioSource>();
     jingle.clip = SoundClip(panels.GetObject().GetScene().GetAssets(), sound);
     jingle.playOnEnable = true;
-    panel.AddIcon("Picture", icon, Middle(0, 140, 190));
+    panel.AddIcon("Picture", icon, Middle(0, 135, 170));
     panel.AddLabel("Line", line, Middle(0, -5, 820, 100), Type::Body(48));
     panel.AddPill("Home", Icon::Home, "Levels", Middle(-225, -205, 420, 150), Palette::sky)
         .OnClick(manager, &GameManager::Home);
@@ -122,8 +122,8 @@ Screen AddEndPanel(GameManager& manager, const Screen& panels, const std::string
 void AddEndPanels(GameManager& manager, const Screen& panels, CoinsAdder& adder) {
     const Screen won = AddEndPanel(manager, panels, "levelCompletePanel", "Well done!", Palette::pink, Icon::Trophy, "",
                                    Sound::MissionComplete);
-    for (const float side : {-1, 1}) won.AddIcon("Star", Icon::Star, Middle(side * 230, 120, 150));
-    adder.coins = won.AddCoinCounter("coins", Middle(0, -10, 380, 100));
+    for (const float side : {-1, 1}) won.AddIcon("Star", Icon::Star, Middle(side * 235, 125, 125));
+    adder.coins = won.AddCoinCounter("coins", Middle(0, -35, 380, 100));
     manager.levelCompletePanel = won;
 
     manager.TimeUpPanel = AddEndPanel(manager, panels, "TimeUpPanel", "Time's up!", Palette::orange, Icon::Clock,
@@ -203,7 +203,9 @@ void BuildTaskLevelScene(Scene& scene) {
 
     CoinsAdder& adder = AddWalletAndFlyIn(scene, clicks);
     Object& camera = scene.Add("Cameras").AddChild("PlayerCamera");
-    camera.Add<Camera>().fieldOfView = 55;
+    Camera& lens = camera.Add<Camera>();
+    lens.fieldOfView = 55;
+    lens.nearPlane = 0.1f;  // inside the ball that the orbit keeps clear of the bandstand's pillars and the trees
 
     GameManager& manager = scene.Add("GameManager").Add<GameManager>();
     manager.timeToLoad = 2.5f;

@@ -97,8 +97,7 @@ Object& AddCourseBike(World& world, Button& jump) {
     // Where the doll's hips and the bear's sit, with their feet at the dummies' origins.
     const float hips = FigurePhysique(Figure::Doll).hip * bikeScale;
     world.system.DollBikePos = bike.AddChild("DollBikePos", MotorbikeArt::seat * bikeScale - Vec3(0, hips, 0));
-    world.system.BearBikePos =
-        bike.AddChild("BearBikePos", At(MotorbikeArt::seat * bikeScale + Vec3(0, 0.1f, -0.5f), 180));
+    world.system.BearBikePos = bike.AddChild("BearBikePos", MotorbikeArt::seat * bikeScale + Vec3(0, 0.1f, -0.5f));
     return bike;
 }
 
@@ -166,7 +165,8 @@ CourseControls AddCourseControls(World& world) {
         system.DollBike->Get<Wobble>()->Start();
         const Object& failed = *panels.FailPanel;
         if (!*usual) *usual = FailWords::Of(failed);
-        FailWords{"Bump!", "Jump just before\neach red bar!", IconSprite(failed.GetScene().GetAssets(), Icon::Bicycle)}
+        FailWords{"Bump!", "Jump just before\neach red bar!",
+                  IconSprite(failed.GetScene().GetAssets(), Icon::Motorbike)}
             .Show(failed);
     });
     const auto leftCourse = [&panels = world.panels, usual] {
@@ -225,6 +225,6 @@ void PopulateBikeCourse(World& world) {
         hooks.disabled.Add(shown, &Object::SetActive, false);
     }
     hooks.disabled.Add(leftCourse);
-    AddActivityOffer(world, {20, 0.8f, 77}, 2, "BikeGameStart", Icon::Bicycle, "Bike course")
+    AddActivityOffer(world, {20, 0.8f, 77}, 2, "BikeGameStart", Icon::Motorbike, "Bike course")
         .OnClick(system, &Systemmanager::BikeGameStart);
 }

@@ -48,7 +48,7 @@ void LayOutGrounds(Scenery& scenery) {
     scenery.Run(Street::PicketFence, {max.x, 0, min.y}, {min.x, 0, min.y});
     scenery.Run(Street::PicketFence, {min.x, 0, min.y}, {min.x, 0, max.y - 6});
     scenery.Place(Street::GardenArch(), At(gate, 45, 1.3f));
-    scenery.AddSign("Funfair", At(gate + Vec3(0, 5.7f, 0), 225), {3.2f, 1}, pink);
+    scenery.AddSign("Funfair", At(gate + Vec3(0, 5.7f, 0), 225), {3.2f, 1}, pink, true);
     for (const Vec3 at : {Vec3(38, 0, -22), Vec3(48, 0, -30), Vec3(40, 0, -37), Vec3(31, 0, -36)})
         scenery.Place(Street::Lamp(), at);
     scenery.Place(Street::Bunting({38, 3.4f, -22}, {48, 3.4f, -30}), Transform{});

@@ -168,9 +168,9 @@ void AddSwings(World& world, const Riders& riders) {
     system.GollSwingPos1 = goll.bearSeat;
     system.GollUI = goll.controls;
 
-    AddActivityOffer(world, skySwing + Vec3(0, 0.8f, 4.6f), 1.8f, "SwingGameEnter_0", Icon::Swing, "Chair swing")
+    AddActivityOffer(world, skySwing + Vec3(0, 0.8f, 4.6f), 1.8f, "SwingGameEnter_0", Icon::ChairSwing, "Chair swing")
         .OnClick(system, &Systemmanager::SwingGameEnter, 0);
-    AddActivityOffer(world, wheel + Vec3(-3, 0.8f, 0), 1.8f, "SwingGameEnter_1", Icon::Swing, "Big wheel")
+    AddActivityOffer(world, wheel + Vec3(-3, 0.8f, 0), 1.8f, "SwingGameEnter_1", Icon::BigWheel, "Big wheel")
         .OnClick(system, &Systemmanager::SwingGameEnter, 1);
     // The wheel keeps the sizes they last had, and those depend on where they were before: its camera, which comes
     // on before they are seated, gives them the sizes that suit the gondola.
@@ -178,6 +178,6 @@ void AddSwings(World& world, const Riders& riders) {
         doll.SetLocalScale(4);
         bear.SetLocalScale(1.8f);
     });
-    AddActivityOffer(world, boat + Vec3(-3, 0.8f, 0), 1.8f, "SwingGameEnter_2", Icon::Swing, "Swing boat")
+    AddActivityOffer(world, boat + Vec3(-3, 0.8f, 0), 1.8f, "SwingGameEnter_2", Icon::SwingBoat, "Swing boat")
         .OnClick(system, &Systemmanager::SwingGameEnter, 2);
 }

@@ -37,7 +37,7 @@ void LayOutPark(Scenery& scenery) {
     scenery.AddPath({{0, 0, -13}, {0, 0, -24}, {1.5f, 0, -33}, {-1, 0, -45}, {0, 0, -57}});
     scenery.AddPath({{1, 0, -36}, {4, 0, -39}, {7, 0, -41}}, 2.2f);
     scenery.Place(Street::GardenArch(), At({0, 0, park.max.y}, 0, 1.25f));
-    scenery.AddSign("Park", At({0, 5.45f, park.max.y}, 180), {2.4f, 0.9f}, pine);
+    scenery.AddSign("Park", At({0, 5.45f, park.max.y}, 180), {2.4f, 0.9f}, pine, true);
     for (const auto& [from, to] : {std::pair(park.min.x, -2.8f), std::pair(2.8f, park.max.x)})
         for (const float z : {park.min.y, park.max.y}) scenery.Run(Plants::Hedge, {from, 0, z}, {to, 0, z});
 

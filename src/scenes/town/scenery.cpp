@@ -59,7 +59,8 @@ void AddFoliage(Object& parent, const std::vector<Model::Solid>& foliage) {
     for (const Model::Solid& leaves : foliage)
         parent.AddChild("Foliage", {leaves.pose.position, leaves.pose.rotation})
             .SetLayer(Layer::Foliage)
-            .Add<Collider>(Shape::Capsule(leaves.pose.scale.x / 2, leaves.pose.scale.y));
+            .Add<Collider>(leaves.round ? Shape::Capsule(leaves.pose.scale.x / 2, leaves.pose.scale.y)
+                                        : Shape::Box(leaves.pose.scale));
 }
 
 }  // namespace
@@ -86,12 +87,16 @@ void Scenery::Run(Model (*make)(float), Vec3 from, Vec3 to) {
     Place(make(glm::distance(from, to)), (from + to) / 2.0f, Heading(to - from) - 90);
 }
 
-void Scenery::AddSign(std::string_view text, const Transform& pose, Vec2 size, Color board) {
+void Scenery::AddSign(std::string_view text, const Transform& pose, Vec2 size, Color board, bool readFromBehind) {
     Model sign;
     sign.body.Extrude(Outline::RoundedRectangle(size + 0.16f, size.y * 0.4f, 2), 0.1f).Paint(Palette::white);
     sign.body.Extrude(Outline::RoundedRectangle(size, size.y * 0.33f, 2), 0.16f).Paint(board);
     Place(sign, pose);
-    letters.Add(Lettering(assets, text, size.y * 0.52f, Palette::white, size.x * 0.85f)).Move(0, 0, -0.1f).Place(pose);
+    for (int face = 0; face < (readFromBehind ? 2 : 1); ++face)
+        letters.Add(Lettering(assets, text, size.y * 0.52f, Palette::white, size.x * 0.85f))
+            .Move(0, 0, -0.1f)
+            .Turn(0, face * 180.0f, 0)
+            .Place(pose);
 }
 
 void Scenery::AddSignpost(Vec3 foot, const std::vector<std::pair<const char*, float>>& arms) {

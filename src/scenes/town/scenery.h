@@ -19,8 +19,9 @@ public:
     void Place(const Model& model, Vec3 position, float yaw = 0) { Place(model, At(position, yaw)); }
     /// Stretches `make(length)` from one point to another.
     void Run(Model (*make)(float), Vec3 from, Vec3 to);
-    /// A name board, centred on `pose` and read from its front.
-    void AddSign(std::string_view text, const Transform& pose, Vec2 size, Color board);
+    /// A name board, centred on `pose` and read from its front (its -z side), and from behind too over a way that is
+    /// walked both ways.
+    void AddSign(std::string_view text, const Transform& pose, Vec2 size, Color board, bool readFromBehind = false);
     /// A finger post; each arm is a name and the heading it points in.
     void AddSignpost(Vec3 foot, const std::vector<std::pair<const char*, float>>& arms);
     /// Solid, but drawn by the ground.

@@ -21,8 +21,10 @@ AdArt GameAdArt(Assets& assets) {
                 {"Ride the motorbike", "Jump the ramps on the ring road!", picture(Icon::Motorbike), Palette::peach},
                 {"Swing at the funfair", "Three swings, a slide and a roller coaster.", picture(Icon::Swing),
                  Palette::blush},
-                {"Race the bike course", "Hop the hurdles and grab every coin.", picture(Icon::Bicycle), Palette::mint},
-                {"Dress up your doll", "New looks and hats in the coin shop.", picture(Icon::Dress), Palette::lilac},
+                {"Race the bike course", "Jump the red bars and grab every coin.", picture(Icon::Motorbike),
+                 Palette::mint},
+                {"Dress up your doll", "Four dolls, and new outfits on the phone.", picture(Icon::Dress),
+                 Palette::lilac},
                 {"Beat the drums", "Play along at the funfair stage.", picture(Icon::Drum), Palette::butter},
             },
     };

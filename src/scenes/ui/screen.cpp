@@ -95,7 +95,7 @@ Image& Screen::AddProgress(const std::string& name, const Placement& place, Colo
 }
 
 Image& Screen::AddCrosshair(std::string name) const {
-    return AddImage(std::move(name), Skin::Crosshair(GetAssets()), Slot::Middle(0, 0, 64));
+    return AddImage(std::move(name), Skin::Crosshair(GetAssets()), Slot::Middle(0, 0, 104));
 }
 
 OffScreenIndicator& Screen::AddIndicator(std::string name) const {

@@ -120,8 +120,9 @@ SpritePtr Skin::StickBase(Assets& assets) {
 }
 
 SpritePtr Skin::Crosshair(Assets& assets) {
-    return Painted(assets, {"crosshair", {64, 64}}, Color::white, [](Painter& painter, Color white) {
-        painter.Outlined(Form::Circle({}, 4.5f) | Form::Arc({}, 24, 20, 70, 5).Ringed(4), white,
-                         Palette::ink.WithAlpha(0.6f), 2.5f);
+    // Bold enough to be noticed against the town, and tinted by what lies under it.
+    return Painted(assets, {"crosshair", {112, 112}}, Color::white, [](Painter& painter, Color white) {
+        painter.Outlined(Form::Circle({}, 8) | Form::Arc({}, 40, 18, 72, 9).Ringed(4), white,
+                         Palette::ink.WithAlpha(0.75f), 4);
     });
 }

@@ -32,8 +32,11 @@ inline constexpr Placement TopLeft = Round(Anchor::topLeft, {105, -100}, 144);
 
 inline constexpr Placement Task = Placement::At(Anchor::top, {0, -100}, {900, 128});
 inline constexpr Placement UnderTask = Placement::At(Anchor::top, {0, -222}, {520, 84});
-/// For a pill that offers what is near, such as a ride.
-inline constexpr Placement Prompt = Placement::At(Anchor::bottom, {0, 250}, {480, 140});
+/// For a pill that offers what is near, such as a ride: above the stick, clear of the doll, who stands in the middle
+/// of the lower half, and of the phone, which opens down the right.
+inline constexpr Placement Prompt = Placement::At(Anchor::bottomLeft, {565, 590}, {480, 140});
+/// The button of a game played on a panel in the middle, below the panel.
+inline constexpr Placement UnderPanel = Placement::At(Anchor::bottom, {0, 250}, {480, 140});
 inline constexpr Placement AdStrip = Placement::At(Anchor::bottom, {0, 70}, {860, 140});
 
 /// Down the right edge: three places, then three more beside them.

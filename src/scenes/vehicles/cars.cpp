@@ -180,6 +180,11 @@ Object& AddParkedCar(World& world, int index, const CarStyle& style, Vec3 place,
                         .SetLayer(Layer::Vehicle);
     AddLook(dummy, style);
     AddRackLook(dummy, style.look);
+    // The on-foot camera keeps out of the racks on the roof, which nothing else meets.
+    const Bounds rack = CarGunMesh(world.assets, style.look)->bounds;
+    dummy.AddChild("RackGuard", rack.Centre())
+        .SetLayer(Layer::Foliage)
+        .Add<Collider>(Shape::Box(rack.Extents() * 2.0f));
     for (int i = 0; i < 4; ++i) AddWheelLook(dummy, shape, i, WheelCorner(shape, i) + Axis::up * shape.wheelRadius);
     AddBodyCollider(dummy, shape);
     ReturnsToBay& keeper = dummy.Add<ReturnsToBay>();

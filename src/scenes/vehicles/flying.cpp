@@ -439,6 +439,11 @@ void AddFlyingVehicles(World& world) {
         Object& parked =
             AddParking(world, PlanOf(kind, art), At({kind.parkedX, art.wheelHeight, parkedZ}), i, offer.GetObject());
         AddPlaneModel(parked, art, "Model", false);
+        // Walking up to the nose, she stops in front of the propeller's sweep rather than inside it.
+        if (art.blur) {
+            const Vec3 sweep = art.blur->bounds.Extents() * 2.0f;
+            parked.AddChild("PropellerSweep", art.propellerAt).Add<Collider>(Shape::Box({sweep.x, sweep.y, 0.4f}));
+        }
         world.system.dummyFly.push_back(parked);
         world.system.realFly.push_back(AddPlane(world, kind, i, cheers.GetObject()));
     }

@@ -15,7 +15,7 @@ void HealthBar::OnAfterFrame() {
     const Ref<Camera> camera = GetEngine().GetGraphics().MainCamera();
     if (!camera) return;
     const Vec3 eye = camera->GetObject().Position(), top = GetObject().Position() + Axis::up * height;
-    const Vec3 seen = camera->WorldToViewport(top);
+    const Vec3 seen = camera->WorldToScreen(top) / Vec3(GetEngine().GetGraphics().screenSize, 1);
     const float distance = glm::distance(eye, top);
 
     Object& bar = gauge->GetObject();

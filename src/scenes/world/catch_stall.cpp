@@ -61,7 +61,7 @@ void AddBoard(World& world, MiniGameController& game) {
         panel.AddLabel("timerText", "", Middle(-labelWidth / 2 - 20, below, labelWidth, 70), Type::Body(42));
     game.scoreText =
         panel.AddLabel("scoreText", "", Middle(labelWidth / 2 + 20, below, labelWidth, 70), Type::Body(42));
-    game.catchButton = world.walker.AddPill("TryCatch", Icon::Hand, "Catch!", Slot::Prompt, Palette::orange)
+    game.catchButton = world.walker.AddPill("TryCatch", Icon::Hand, "Catch!", Slot::UnderPanel, Palette::orange)
                            .OnClick(game, &MiniGameController::TryCatch);
     game.catchButton->GetObject().SetActive(false);
 }

@@ -57,8 +57,8 @@ void AddEndPanels(World& world, const Screen& screen) {
 
     const Screen done = screen.AddPanel("MissionCompletePanel", "Well done!", {860, 700}, Palette::pink);
     world.missions.MissionCompletePanel = done;
-    for (const float side : {-1, 1}) done.AddIcon("Star", Icon::Star, Middle(side * 215, 115, 160));
-    done.AddIcon("Trophy", Icon::Trophy, Middle(0, 135, 230));
+    for (const float side : {-1, 1}) done.AddIcon("Star", Icon::Star, Middle(side * 225, 100, 135));
+    done.AddIcon("Trophy", Icon::Trophy, Middle(0, 110, 200));
     world.missions.CoinText = done.AddCoinCounter("CountUp", Middle(15, -55, 370, 100));
     done.AddPill("MissionPanelOff", Icon::Next, "Next", Middle(0, -220, 500, 150))
         .OnClick(world.missions, &MissionHandler::MissionPanelOff);

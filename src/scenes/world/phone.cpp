@@ -42,10 +42,10 @@ struct App {
 void AddApps(World& world, const Screen& phone) {
     Systemmanager& system = world.system;
     const std::pair<App, std::function<void()>> apps[] = {
-        {{"SwingGameEnter_0", Icon::Swing, "Chairs", Palette::sky}, [&system] { system.SwingGameEnter(0); }},
-        {{"SwingGameEnter_1", Icon::Swing, "Wheel", Palette::pink}, [&system] { system.SwingGameEnter(1); }},
-        {{"SwingGameEnter_2", Icon::Swing, "Boat", Palette::coral}, [&system] { system.SwingGameEnter(2); }},
-        {{"BikeGameStart", Icon::Bicycle, "Bike", Palette::lime}, [&system] { system.BikeGameStart(); }},
+        {{"SwingGameEnter_0", Icon::ChairSwing, "Chairs", Palette::sky}, [&system] { system.SwingGameEnter(0); }},
+        {{"SwingGameEnter_1", Icon::BigWheel, "Wheel", Palette::pink}, [&system] { system.SwingGameEnter(1); }},
+        {{"SwingGameEnter_2", Icon::SwingBoat, "Boat", Palette::coral}, [&system] { system.SwingGameEnter(2); }},
+        {{"BikeGameStart", Icon::Motorbike, "Bike", Palette::lime}, [&system] { system.BikeGameStart(); }},
         {{"JumpEnter", Icon::Dance, "Dance", Palette::violet}, [&system] { system.JumpEnter(); }},
         {{"SlideEnter", Icon::Slide, "Slide", Palette::orange}, [&system] { system.SlideEnter(); }},
         {{"DrinkingEnter", Icon::Drink, "Drinks", Palette::mint}, [&system] { system.DrinkingEnter(); }},

@@ -13,6 +13,7 @@
 #include "platform/graphics/camera.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/physics/physics_world.h"
+#include "scenes/wiring/camera_framing.h"
 #include "scenes/wiring/companion.h"
 #include "scenes/wiring/footsteps.h"
 #include "scenes/wiring/funfair_wiring.h"
@@ -45,15 +46,23 @@ void AddDoll(World& world, Object& camera) {
     world.system.PlayerAnimator = animator;
 }
 
+constexpr float restingPitch = -9;  // degrees: she stands in the lower half, the town before her
+
 void AddOrbit(Object& camera, Ref<Object> doll) {
-    camera.Add<Camera>().fieldOfView = 55;
+    Camera& lens = camera.Add<Camera>();
+    lens.fieldOfView = 55;
+    // The corners of the nearest picture stay inside the ball that the camera keeps clear of walls, even at 21:9.
+    lens.nearPlane = 0.1f;
     ThirdPersonOrbitCamBasic& orbit = camera.Add<ThirdPersonOrbitCamBasic>();
     orbit.player = doll;
     orbit.pivotOffset = {0, 1.15f, 0};
     orbit.camOffset = {0.1f, 0.6f, -3.5f};  // the crosshair just clears her head
     orbit.smooth = 16;
     orbit.maxVerticalAngle = 18;
-    orbit.angleV = -9;
+    orbit.angleV = restingPitch;
+    BehindHerOnReturn& turn = camera.Add<BehindHerOnReturn>();
+    turn.orbit = orbit;
+    turn.pitch = restingPitch;
 }
 
 void AddBear(World& world) {
@@ -172,6 +181,15 @@ void AddThrowing(World& world) {
     const Screen aimed = world.walker.AddGroup("CrosshairControls"), near = world.walker.AddGroup("PickZoneControls");
     PlayerInteraction& hands = AddCrosshairThrowing(world, aimed);
     AddPickZone(world, near);
+
+    Object& camera = *system.PlayerCamera;
+    ClearOfBanner& clear = camera.Add<ClearOfBanner>();
+    clear.camera = camera.Get<Camera>();
+    clear.crosshair = hands.crosshair->GetObject();
+    PropFraming& framing = camera.Add<PropFraming>();
+    framing.orbit = camera.Get<ThirdPersonOrbitCamBasic>();
+    framing.walker = system.Player->Get<BasicBehaviour>();
+    framing.hands = hands;
 
     // She has one pair of hands, and both ways to pick share one place on the screen.
     world.walker.GetObject().Add<Hooks>().afterFrame.Add([&system, &hands, aimed, near] {

@@ -34,10 +34,10 @@ struct Ware {
 };
 
 const Ware wares[] = {
-    {"ToadstoolRing", "Toadstools", Icon::Gift, 20, ToadstoolRing, At({-7.9f, 0, -3.3f})},
+    {"ToadstoolRing", "Toadstools", Icon::Toadstool, 20, ToadstoolRing, At({-7.9f, 0, -3.3f})},
     {"FlowerArch", "Flower arch", Icon::Flower, 30, Street::GardenArch, At({0, 0, 13.2f})},
-    {"CafeTable", "Café table", Icon::Sun, 60, CafeTable, At({7.4f, 0, -3.1f}, 20)},
-    {"Piano", "Piano", Icon::Music, 120, Furniture::Piano, At({-3.1f, 0, 7.6f}, 160)},
+    {"CafeTable", "Café table", Icon::ParasolTable, 60, CafeTable, At({7.4f, 0, -3.1f}, 20)},
+    {"Piano", "Piano", Icon::Piano, 120, Furniture::Piano, At({-3.1f, 0, 7.6f}, 160)},
 };
 
 ShopManager::ShopItem AddWareCard(const Screen& panel, const Ware& ware, float x, Object& thing) {

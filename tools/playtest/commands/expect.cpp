@@ -1,5 +1,8 @@
 #include "gameplay/world/sound_manager.h"
 #include "platform/animation/animator.h"
+#include "platform/engine.h"
+#include "platform/graphics/camera.h"
+#include "platform/graphics/mesh_renderer.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/ui_system.h"
@@ -126,10 +129,50 @@ Check IsClear(Words& words) {
     };
 }
 
+/// The object's foot shows on the screen, through the camera that fills it, with no control over it; a control as
+/// large as the screen, such as the pad that looks about, is the screen itself.
+Check IsSeen(Words& words) {
+    return [name = words.Word()](Session& session) {
+        const Object& thing = session.Find(name);
+        const Ref<Camera> camera = session.GetEngine().GetGraphics().MainCamera();
+        if (!camera) return Finding{false, "no camera is looking"};
+        const Vec3 foot = camera->WorldToScreen(thing.Position());
+        const Vec2 screen = session.GetEngine().GetGraphics().screenSize;
+        if (foot.z <= 0 || foot.x < 0 || foot.y < 0 || foot.x > screen.x || foot.y > screen.y)
+            return Finding{false, fmt::format("its foot is off the screen, at ({:.0f}, {:.0f})", foot.x, foot.y)};
+        const UiSystem& ui = session.GetEngine().GetUi();
+        const Ref<Object> over = ui.ObjectAt(Vec2(foot));
+        const Ref<UiRect> rect = over ? over->Get<UiRect>() : nullptr;
+        if (over && !(rect && glm::all(glm::greaterThanEqual(rect->Rectangle().Size(), ui.CanvasSize() - 1.0f))))
+            return Finding{false, fmt::format("\"{}\" lies over its foot, {:.0f} pixels up", over->Path(), foot.y)};
+        return Finding{true, fmt::format("its foot is in sight, {:.0f} pixels up", foot.y)};
+    };
+}
+
+/// The camera that fills the screen is not inside what that object draws, nor so close that its nearest picture
+/// cuts into it.
+Check IsUnclipped(Words& words) {
+    return [name = words.Word()](Session& session) {
+        const Ref<Camera> camera = session.GetEngine().GetGraphics().MainCamera();
+        if (!camera) return Finding{false, "no camera is looking"};
+        const Vec3 eye = camera->GetObject().Position();
+        for (const Ref<MeshRenderer>& drawing : session.Find(name).GetAllBelow<MeshRenderer>()) {
+            Bounds reach = drawing->WorldBounds();
+            reach.min -= camera->nearPlane, reach.max += camera->nearPlane;
+            if (!reach.Empty() && glm::all(glm::greaterThan(eye, reach.min)) && glm::all(glm::lessThan(eye, reach.max)))
+                return Finding{false, fmt::format("the camera, at ({:.1f}, {:.1f}, {:.1f}), is in \"{}\"", eye.x, eye.y,
+                                                  eye.z, drawing->GetObject().Path())};
+        }
+        return Finding{true,
+                       fmt::format("the camera, at ({:.1f}, {:.1f}, {:.1f}), is clear of it", eye.x, eye.y, eye.z)};
+    };
+}
+
 const std::map<std::string, Check (*)(Words&)> checks = {
-    {"music", MusicIs},         {"playing", IsPlaying}, {"scene", SceneIs},         {"on", IsSwitched<true>},
-    {"off", IsSwitched<false>}, {"text", TextIs},       {"store", StoreHolds},      {"log", WasLogged},
-    {"event", EventSent},       {"near", IsNear},       {"animating", IsAnimating}, {"clear", IsClear}};
+    {"music", MusicIs},         {"playing", IsPlaying},    {"scene", SceneIs},         {"on", IsSwitched<true>},
+    {"off", IsSwitched<false>}, {"text", TextIs},          {"store", StoreHolds},      {"log", WasLogged},
+    {"event", EventSent},       {"near", IsNear},          {"animating", IsAnimating}, {"clear", IsClear},
+    {"seen", IsSeen},           {"unclipped", IsUnclipped}};
 
 }  // namespace
 
