@@ -152,7 +152,8 @@ private:
     void OnEnable() override { gun->Register(); }
 };
 
-/// After a plane has exploded, the doll gets back to the airfield, where its place stays empty.
+/// After a plane has exploded, the doll gets back to the airfield, where its place stays empty. Should she have got
+/// out by its door meanwhile, and perhaps into another, she is left where she is.
 class WayBack : public Component {
 public:
     int flyIndex = 0;
@@ -164,10 +165,12 @@ public:
 private:
     void GoBack() {
         Systemmanager& system = *Systemmanager::ins;
-        system.currentFlyIndex = flyIndex;
-        system.ExitFly();
+        if (GetObject().IsOn()) {
+            system.currentFlyIndex = flyIndex;
+            system.ExitFly();
+            landDoll();
+        }
         system.dummyFly.at(flyIndex)->SetActive(false);
-        landDoll();
     }
 };
 
