@@ -117,6 +117,8 @@ private:
     void OnFrame() override;
     void OnStep() override;
 
+    void Park();
+
     // Each frame (bike_control.cpp)
     void LeanAndSteer();
     void HoldUpright();
