@@ -570,6 +570,41 @@ TEST_F(VehiclesTest, TheBicycleHopsOnlyFromTheGroundAndStandingStillKeepsItsBars
     EXPECT_LT(bicycle.Get<RigidBody>()->Velocity().y, 0.5f);
 }
 
+TEST_F(VehiclesTest, TheBicyclesHeldControlsEndWithTheRideAndAPressWithinAFrameStillHops) {
+    using namespace Tarnwick::BicycleController;
+    Object& bicycle = Named("Bicycle");
+    Bicycle& bike = *bicycle.Get<Bicycle>();
+    WalkUpTo(bicycle);
+    Button& getOn = *Named("EnterBicycle").Get<Button>();
+    getOn.onClick.Raise();
+    RunFor(1);
+
+    // Hop and wheelie held as she gets off; their release comes once she is off.
+    engine.Input().Hold("f", true);
+    engine.Input().Hold("c", true);
+    RunFor(0.5f);
+    ASSERT_TRUE(bike.IsHopKeyDown());
+    ASSERT_TRUE(bike.IsWheelieKeyDown);
+    Named("ExitBicycle").Get<Button>()->onClick.Raise();
+    RunFrames();
+    engine.Input().Hold("f", false);
+    engine.Input().Hold("c", false);
+    RunFrames(2);
+    WalkUpTo(bicycle);
+    getOn.onClick.Raise();
+    RunFrames(2);
+    EXPECT_FALSE(bike.IsHopKeyDown());
+    EXPECT_FALSE(bike.IsWheelieKeyDown);
+    EXPECT_EQ(bike.HopCharge(), 0);
+
+    RunFor(1);
+    engine.Input().Hold("f", true);
+    engine.Input().Hold("f", false);
+    RunFrames();
+    EXPECT_FALSE(bike.IsHopKeyDown()) << "a press within one frame ends as a release";
+    EXPECT_EQ(bike.HopCharge(), 0);
+}
+
 /// Circles at a walking pace with the bars hard over; the width of the circle it runs, wheel to wheel.
 float CircleWidth(VehiclesTest& test, Object& vehicle, const std::function<float()>& kmh,
                   const std::function<void(float, float)>& hold) {

@@ -1,5 +1,6 @@
 #include "gameplay/world/sound_manager.h"
 #include "platform/animation/animator.h"
+#include "platform/physics/rigid_body.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/ui_system.h"
@@ -74,6 +75,17 @@ Check IsNear(Words& words) {
     };
 }
 
+/// The body of that object, or the one that carries it, is going up: a hop, a jump, a lift-off.
+Check IsRising(Words& words) {
+    return [name = words.Word()](Session& session) {
+        const Ref<RigidBody> body = session.Find(name).GetAbove<RigidBody>();
+        if (!body) return Finding{false, "there is no body"};
+        constexpr float climbing = 0.5f;  // metres a second
+        const float up = body->Velocity().y;
+        return Finding{up > climbing, fmt::format("it goes {:.2f} m/s up", up)};
+    };
+}
+
 /// The open world's music is playing that entry of its list.
 Check MusicIs(Words& words) {
     return [number = static_cast<int>(words.Number())](Session&) {
@@ -129,7 +141,8 @@ Check IsClear(Words& words) {
 const std::map<std::string, Check (*)(Words&)> checks = {
     {"music", MusicIs},         {"playing", IsPlaying}, {"scene", SceneIs},         {"on", IsSwitched<true>},
     {"off", IsSwitched<false>}, {"text", TextIs},       {"store", StoreHolds},      {"log", WasLogged},
-    {"event", EventSent},       {"near", IsNear},       {"animating", IsAnimating}, {"clear", IsClear}};
+    {"event", EventSent},       {"near", IsNear},       {"animating", IsAnimating}, {"clear", IsClear},
+    {"rising", IsRising}};
 
 }  // namespace
 
