@@ -165,12 +165,13 @@ public:
 private:
     void GoBack() {
         Systemmanager& system = *Systemmanager::ins;
-        if (GetObject().IsOn()) {
+        const bool stillIn = GetObject().IsOn();
+        if (stillIn) {
             system.currentFlyIndex = flyIndex;
             system.ExitFly();
-            landDoll();
         }
         system.dummyFly.at(flyIndex)->SetActive(false);
+        if (stillIn) landDoll();  // on the ground where the plane stood, now that it no longer stands there
     }
 };
 

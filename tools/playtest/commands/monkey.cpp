@@ -127,9 +127,10 @@ public:
     }
 
     void Watch() {
-        if (++frames % checkEvery) return;
+        ++frames;
+        CheckWaysOutLeadOut();  // every frame, so that a way out pressed, gone and back again is seen gone
+        if (frames % checkEvery) return;
         ListenToWaysOut();
-        CheckWaysOutLeadOut();
         CheckFailPanel();
         CheckNothingIsLeftUp();
     }
