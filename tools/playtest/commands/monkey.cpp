@@ -126,6 +126,14 @@ public:
             if (button) button->onClick.Remove(id);
     }
 
+    /// Fails when a rule was broken, naming each.
+    void Judge() const {
+        if (broken.empty()) return;
+        std::string list;
+        for (const auto& [rule, second] : broken) list += fmt::format("\n  after {:.0f} s: {}", second, rule);
+        Fail("random play broke the game's rules:{}", list);
+    }
+
     void Watch() {
         ++frames;
         CheckWaysOutLeadOut();  // every frame, so that a way out pressed, gone and back again is seen gone
@@ -174,10 +182,10 @@ private:
     void CheckWaysOutLeadOut() {
         std::erase_if(taps, [&](const Tap& tap) {
             if (!tap.control || !session.hands.CanTouch(*tap.control)) return true;
-            if (frames - tap.frame > session.FramesIn(waitForWayOut))
-                Fail("\"{}\" was pressed {:.0f} s ago and is still there: it did not get her out", tap.path,
-                     waitForWayOut);
-            return false;
+            if (frames - tap.frame <= session.FramesIn(waitForWayOut)) return false;
+            Break("\"{}\" was pressed {:.0f} s before and was still there: it did not get her out", tap.path,
+                  waitForWayOut);
+            return true;
         });
     }
 
@@ -208,11 +216,11 @@ private:
         }
         const bool bumped = lastBump && frames - *lastBump <= session.FramesIn(crashLeadsToFailure);
         if (Walking())
-            Fail("the fail panel opened while she was walking about{}",
-                 bumped ? ", a moment after a bump on the bike course" : "");
+            Break("the fail panel opened while she was walking about{}",
+                  bumped ? ", a moment after a bump on the bike course" : "");
         for (const Ref<Object>& way : WaysOutShown())
             if (!(bumped && way->name == "BikeGameExit"))
-                Fail("the fail panel opened while \"{}\" was up: what she was in did not fail her", way->Path());
+                Break("the fail panel opened while \"{}\" was up: what she was in did not fail her", way->Path());
     }
 
     /// Once she walks about, the controls and pictures of what she has left are gone.
@@ -229,12 +237,21 @@ private:
             auto entry = std::ranges::find(leftUp, thing, &std::pair<Ref<Object>, int>::first);
             if (entry == leftUp.end()) entry = leftUp.insert(leftUp.end(), {thing, frames});
             if (frames - entry->second > session.FramesIn(leftUpFor))
-                Fail("\"{}\" is still up while she walks about", thing->Path());
+                Break("\"{}\" was still up while she walked about", thing->Path());
         }
+    }
+
+    /// Play goes on after a broken rule, so that one run finds every rule it can break; each is told once.
+    template <class... Args>
+    void Break(fmt::format_string<Args...> format, Args&&... args) {
+        std::string rule = fmt::format(format, std::forward<Args>(args)...);
+        if (std::ranges::find(broken, rule, &std::pair<std::string, float>::first) != broken.end()) return;
+        broken.emplace_back(std::move(rule), static_cast<float>(frames) / session.FramesIn(1));
     }
 
     Session& session;
     int frames = 0;
+    std::vector<std::pair<std::string, float>> broken;  // and the second of random play it was first broken in
     std::vector<std::pair<Ref<Button>, Event<>::Id>> heard;
     std::vector<Tap> taps;
     bool failShown = false;
@@ -257,5 +274,6 @@ Step Monkey(Words& words) {
         }
         player.LetGo();
         session.RunFrame();
+        rules.Judge();
     };
 }
