@@ -473,6 +473,24 @@ TEST_F(VehiclesTest, TheMotorbikePullsAwayReversesAndStopsUpright) {
     EXPECT_LT(brakingDistance, 25);
 }
 
+TEST_F(VehiclesTest, AMotorbikeSlidingOnItsHandBrakeLeavesMarks) {
+    WalkUpTo(Bike(0));
+    World().EnterBike();
+    const BikeControl& control = *Bike(0).Get<BikeControl>();
+    PutOnTrack(Bike(0), {-20, 0, -1000});
+    RunFor(1);
+    const int before = scene.Find<QTRSkidmarks>()->MarkCount();
+    Hold(1);
+    RunUntil([&] { return control.speed >= 40; }, 20);
+    Hold(1, 1);
+    engine.Input().Hold("Jump", true);
+    RunFor(1.5f);
+    engine.Input().Hold("Jump", false);
+    Hold(0);
+    RunFor(1);
+    EXPECT_GT(scene.Find<QTRSkidmarks>()->MarkCount(), before + 10);
+}
+
 /// The rider falls only in a crash harder than the bike can really have, but he falls and gets back on.
 TEST_F(VehiclesTest, ARiderThrownOffFallsLimpAndIsPutBackOnTheBike) {
     WalkUpTo(Bike(0));
