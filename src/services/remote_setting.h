@@ -27,9 +27,8 @@ public:
 
 private:
     void OnCreate() override;
-    void OnStart() override { StartRoutine(Fetch()); }
-    Routine Fetch();
-    void ApplyRemoteConfig(const SettingsAnswer& answer);
+    /// Starts the fetch.
+    void OnStart() override;
     void Publish() const { *switches = {Adon, vehicleads, Admint}; }
 
     std::shared_ptr<RemoteSwitches> switches;

@@ -322,6 +322,29 @@ TEST_F(RigTest, ABlastSparesThePlayerAndWhatSheRidesAndSkipsAnEnemyWithoutAMind)
     EXPECT_TRUE(TakeFaults().empty());
 }
 
+TEST_F(RigTest, ATurretCaughtInACollapseIsDestroyedAndCounted) {
+    Rig* rig = nullptr;
+    Ref<Object> turret;
+    Build([&] {
+        rig = &AddRig(PlaneType::Plane_1940s, {fighter}, ControllerType::Mobile, {0, 40, 0});
+        AddRadar(*rig);
+        scene.Add("Tower", {0, 0, 6}).SetTag("Collapsable").Add<Collider>(Shape::Box({4, 4, 1}));
+        turret = AddTurret({6, 0, 8});  // within the collapse, clear of the missiles' own blast on enemies
+    });
+    rig->plane->SetEnabled(false);
+    RunFrames(2);
+    ASSERT_EQ(rig->cleared, 0);
+    Object& missile = scene.Spawn(Shot(true), {0, 0, 0});
+    missile.Get<RigidBody>()->SetVelocity({0, 0, 20});
+    RunFor(1);
+    ASSERT_TRUE(turret);
+    EXPECT_LE(turret->Get<EnemyAI>()->Health, 0);
+    EXPECT_EQ(rig->cleared, 1) << "the range is clear once its last turret has gone that way";
+    RunFor(7);
+    EXPECT_FALSE(turret);
+    EXPECT_TRUE(TakeFaults().empty());
+}
+
 TEST_F(RigTest, TheRadarShowsWhatIsNearAndHidesWhatIsGone) {
     Rig* rig = nullptr;
     Ref<Object> near, far, gone;

@@ -97,6 +97,29 @@ TEST_F(Flying, AfterAnExplosionTheDollIsBackAtTheAirfieldAndThatPlaneIsGone) {
     EXPECT_TRUE(TakeFaults().empty());
 }
 
+TEST_F(Flying, GettingOutOfALostPlaneAtOnceAndIntoAnotherLeavesThatOnesDoorWorking) {
+    const auto door = [this](int index) {
+        return Named("FlightHud" + Flyable(index).name).FindChild("ExitFly")->Get<Button>();
+    };
+    TakeOff(2);
+    Aerovant::AirplaneController::Instance->ExplodePlane();
+    RunFor(0.3f);
+    door(2)->onClick.Raise();
+    RunFor(0.5f);
+    ASSERT_TRUE(Doll().IsActive());
+    TakeOff(3);  // within the time the lost plane's smoke is watched
+    ASSERT_TRUE(Flyable(3).IsActive());
+    RunFor(3);
+    EXPECT_TRUE(Flyable(3).IsActive()) << "she is left in the plane she took";
+    EXPECT_FALSE(Doll().IsActive());
+    EXPECT_FALSE(Parked(2).IsActive());
+    door(3)->onClick.Raise();
+    RunFor(0.5f);
+    EXPECT_TRUE(Doll().IsActive());
+    EXPECT_FALSE(Flyable(3).IsActive());
+    EXPECT_TRUE(TakeFaults().empty());
+}
+
 TEST_F(Flying, TheRidesFlyUnarmedAndNeverTouchAPlanesGun) {
     using Aerovant::GunController;
     constexpr int fighter = 3, drone = 6;

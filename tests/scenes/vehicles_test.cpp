@@ -505,6 +505,24 @@ TEST_F(VehiclesTest, TheMotorbikePullsAwayReversesAndStopsUpright) {
     EXPECT_LT(brakingDistance, 25);
 }
 
+TEST_F(VehiclesTest, AMotorbikeSlidingOnItsHandBrakeLeavesMarks) {
+    WalkUpTo(Bike(0));
+    World().EnterBike();
+    const BikeControl& control = *Bike(0).Get<BikeControl>();
+    PutOnTrack(Bike(0), {-20, 0, -1000});
+    RunFor(1);
+    const int before = scene.Find<QTRSkidmarks>()->MarkCount();
+    Hold(1);
+    RunUntil([&] { return control.speed >= 40; }, 20);
+    Hold(1, 1);
+    engine.Input().Hold("Jump", true);
+    RunFor(1.5f);
+    engine.Input().Hold("Jump", false);
+    Hold(0);
+    RunFor(1);
+    EXPECT_GT(scene.Find<QTRSkidmarks>()->MarkCount(), before + 10);
+}
+
 /// The rider falls only in a crash harder than the bike can really have, but he falls and gets back on.
 TEST_F(VehiclesTest, ARiderThrownOffFallsLimpAndIsPutBackOnTheBike) {
     WalkUpTo(Bike(0));
@@ -600,6 +618,41 @@ TEST_F(VehiclesTest, TheBicycleHopsOnlyFromTheGroundAndStandingStillKeepsItsBars
     RunFrames(2);
     EXPECT_EQ(bike.HopCharge(), 0);
     EXPECT_LT(bicycle.Get<RigidBody>()->Velocity().y, 0.5f);
+}
+
+TEST_F(VehiclesTest, TheBicyclesHeldControlsEndWithTheRideAndAPressWithinAFrameStillHops) {
+    using namespace Tarnwick::BicycleController;
+    Object& bicycle = Named("Bicycle");
+    Bicycle& bike = *bicycle.Get<Bicycle>();
+    WalkUpTo(bicycle);
+    Button& getOn = *Named("EnterBicycle").Get<Button>();
+    getOn.onClick.Raise();
+    RunFor(1);
+
+    // Hop and wheelie held as she gets off; their release comes once she is off.
+    engine.Input().Hold("f", true);
+    engine.Input().Hold("c", true);
+    RunFor(0.5f);
+    ASSERT_TRUE(bike.IsHopKeyDown());
+    ASSERT_TRUE(bike.IsWheelieKeyDown);
+    Named("ExitBicycle").Get<Button>()->onClick.Raise();
+    RunFrames();
+    engine.Input().Hold("f", false);
+    engine.Input().Hold("c", false);
+    RunFrames(2);
+    WalkUpTo(bicycle);
+    getOn.onClick.Raise();
+    RunFrames(2);
+    EXPECT_FALSE(bike.IsHopKeyDown());
+    EXPECT_FALSE(bike.IsWheelieKeyDown);
+    EXPECT_EQ(bike.HopCharge(), 0);
+
+    RunFor(1);
+    engine.Input().Hold("f", true);
+    engine.Input().Hold("f", false);
+    RunFrames();
+    EXPECT_FALSE(bike.IsHopKeyDown()) << "a press within one frame ends as a release";
+    EXPECT_EQ(bike.HopCharge(), 0);
 }
 
 /// Circles at a walking pace with the bars hard over; the width of the circle it runs, wheel to wheel.

@@ -85,6 +85,7 @@ TEST_F(AdsManagerTest, TheAttributionStartsTwoSecondsInAndTheDependencyCheckAnsw
         AdsManager::instance = {};
         attribution.config.reset();
         ads.geography = geography;
+        const int before = TimesLogged(line, LogLevel::Error);  // rows share their lines, so each counts its own
         AdsManager& manager = Make();
         RunFor(1.9f);
         EXPECT_FALSE(attribution.config);
@@ -94,7 +95,7 @@ TEST_F(AdsManagerTest, TheAttributionStartsTwoSecondsInAndTheDependencyCheckAnsw
         EXPECT_TRUE(attribution.config->logging);
         EXPECT_EQ(attribution.config->gdprArea, gdpr);
         EXPECT_EQ(attribution.gdprArea.value_or(false), gdpr);
-        EXPECT_GE(TimesLogged(line, LogLevel::Error), 1);
+        EXPECT_EQ(TimesLogged(line, LogLevel::Error), before + 1) << line;
 
         analytics.JoinWorkers();
         EXPECT_EQ(manager.dependencyStatus->load(), DependencyStatus::Available);

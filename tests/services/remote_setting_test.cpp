@@ -19,17 +19,24 @@ struct RemoteSettingTest : ServicesTest {
 
 TEST_F(RemoteSettingTest, EveryFetchWritesTheAdsOffFlag) {
     EXPECT_EQ(Store().GetInt("RemoveAds"), 0);  // a new installation shows ads until its first fetch
-    for (const auto& [origin, values, removeAds, line] :
-         {std::tuple{SettingsOrigin::Remote, SettingValues{{"adson", false}}, 1, "Using remote configuration values."},
-          {SettingsOrigin::Remote, SettingValues{{"adson", true}, {"vehicleads", true}}, 0,
+    for (const auto& [origin, values, removeAds, vehicleads, line] :
+         {std::tuple{SettingsOrigin::Remote, SettingValues{{"adson", false}}, 1, false,
+                     "Using remote configuration values."},
+          {SettingsOrigin::Remote, SettingValues{{"adson", true}, {"vehicleads", true}}, 0, true,
            "Using remote configuration values."},
-          {SettingsOrigin::Cached, SettingValues{}, 1, "Using cached configuration values."},
-          {SettingsOrigin::Default, SettingValues{}, 1, "Using default configuration values."}}) {
+          {SettingsOrigin::Cached, SettingValues{}, 1, false, "Using cached configuration values."},
+          {SettingsOrigin::Default, SettingValues{}, 1, false, "Using default configuration values."}}) {
+        // Each row on its own: a scene of its own, and its own line counted.
+        scene.Load("First");
+        RunFrames();
+        const int before = TimesLogged(line);
         Answer(origin, values);
-        Make();
+        RemoteSetting& made = Make();
         RunFrames(3);
         EXPECT_EQ(Store().GetInt("RemoveAds"), removeAds);
-        EXPECT_GE(TimesLogged(line), 1);
+        EXPECT_EQ(TimesLogged(line), before + 1) << line;
+        EXPECT_EQ(made.vehicleads, vehicleads);
+        EXPECT_EQ(RemoteSetting::instance->vehicleads, vehicleads);
         EXPECT_EQ(RemoteSetting::instance->Admint, 120);
     }
     EXPECT_GE(TimesLogged("Fetched value for 'someKey': defaultValue"), 1);
@@ -58,6 +65,24 @@ TEST_F(RemoteSettingTest, TheSwitchesOutliveTheirSceneAndANewComponentStartsFrom
     RunFrames(3);
     EXPECT_FALSE(RemoteSetting::instance->vehicleads);  // until this one's own fetch completes
     EXPECT_EQ(Store().GetInt("RemoveAds"), 1);
+}
+
+TEST_F(RemoteSettingTest, AnAnswerThatComesAfterItsSceneIsGoneIsStillApplied) {
+    remote.answering = false;
+    Answer(SettingsOrigin::Remote, {{"adson", true}, {"vehicleads", true}});
+    Make();
+    RunFrames(3);
+    ASSERT_EQ(remote.waiting.size(), 1u);
+    scene.Load("Second");  // the player has tapped Play meanwhile
+    RunFrames();
+    EXPECT_FALSE(RemoteSetting::live);
+
+    remote.AnswerLate();
+    RunFrames(2);
+    EXPECT_TRUE(RemoteSetting::instance->vehicleads);
+    EXPECT_EQ(Store().GetInt("RemoveAds"), 0);
+    EXPECT_EQ(TimesLogged("Using remote configuration values."), 1);
+    EXPECT_EQ(TimesLogged("Fetched value for 'someKey': defaultValue"), 1);
 }
 
 TEST_F(RemoteSettingTest, AServiceThatFailsToStartIsStillAsked) {

@@ -132,19 +132,27 @@ public:
     std::vector<std::pair<std::string, Attributes>> custom;
 };
 
-/// Answers every fetch at once with `answer`.
+/// Answers every fetch at once with `answer`, or while not `answering` keeps it waiting until `AnswerLate`.
 class ScriptedRemote final : public RemoteSettingsSource {
 public:
     void Initialise(std::function<void(std::optional<std::string>)> done) override { done(failure); }
     void Fetch(const SettingsRequest& request, std::function<void(SettingsAnswer)> done) override {
         requests.push_back(request);
-        if (answering) done(answer);
+        if (answering)
+            done(answer);
+        else
+            waiting.push_back(std::move(done));
+    }
+    /// Answers the fetches kept waiting, with `answer` as it is now.
+    void AnswerLate() {
+        for (const auto& done : std::exchange(waiting, {})) done(answer);
     }
 
     std::optional<std::string> failure;
     SettingsAnswer answer;
     bool answering = true;
     std::vector<SettingsRequest> requests;
+    std::vector<std::function<void(SettingsAnswer)>> waiting;
 };
 
 /// The real backends, but for scripted outside services.

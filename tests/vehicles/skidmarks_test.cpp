@@ -69,4 +69,25 @@ TEST_F(SkidmarksTest, OnlyWheelsOnWhenTheMarksStartGetEmitters) {
     EXPECT_FALSE(later.Get<WheelSkidmarks>());
 }
 
+TEST_F(SkidmarksTest, AWheelMarksByTheBodyItCarriesWhereverThatStands) {
+    scene.Add("ground", Vec3(0, -0.5f, 0)).Add<Collider>(Shape::Box({100, 1, 100}));
+    Object& town = scene.Add("town");  // no body: the bike is one of its children
+    Object& bike = town.AddChild("bike", Vec3(0, 0.4f, 0));
+    RigidBody& body = bike.Add<RigidBody>();
+    body.mass = 100;
+    body.useGravity = false;
+    Object& wheel = bike.AddChild("wheel");
+    wheel.Add<WheelCollider>().radius = 0.3f;
+    wheel.Add<WheelSkidmarks>();
+    RunFrames(2);
+
+    const int before = marks->MarkCount();
+    for (int f = 0; f < 20; ++f) {
+        body.SetVelocity({8, 0, 0});  // sliding sideways
+        RunFrames();
+    }
+    EXPECT_GT(marks->MarkCount(), before + 5);
+    EXPECT_EQ(wheel.Get<WheelSkidmarks>()->skidCaller.Get(), &bike);
+}
+
 }  // namespace

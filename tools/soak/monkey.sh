@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Random play for a long while: every scene, and inside every vehicle and activity, over many seeds.
-# Usage: [FIRST_SEED=1] tools/soak/monkey.sh [SEEDS] [SECONDS_EACH] [BUILD_DIR]
+# Random play for a long while: every scene, and inside every vehicle and activity, over many seeds. Beyond faults,
+# a run fails when it breaks one of the game's rules (see the playtest's monkey command): a way out that does not
+# get her out, a fail panel that nothing of hers caused, or a ride's controls or pictures left up once she walks.
+# Usage: [FIRST_SEED=1] [JOBS=nproc] tools/soak/monkey.sh [SEEDS] [SECONDS_EACH] [BUILD_DIR]
 # Prints each failing run with its script and log; exits 1 if any failed.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -50,7 +52,7 @@ done
 
 export playtest work
 # Each line is a seed and a script.
-printf '%s\n' "${runs[@]}" | xargs -P "$(nproc)" -L 1 bash -c \
+printf '%s\n' "${runs[@]}" | xargs -P "${JOBS:-$(nproc)}" -L 1 bash -c \
     'timeout 3600 "$playtest" --seed "$0" "$1" > "$1.log" 2>&1 || echo "$1" >> "$work/failed"'
 
 hours=$(echo "scale=1; ${#runs[@]} * $seconds / 3600" | bc)

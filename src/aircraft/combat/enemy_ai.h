@@ -24,6 +24,7 @@ public:
     float Accuracy = 5;         // at 10 there is no spread
 
     void GetDamage(int Damage);
+    bool IsExploded() const { return isExploded; }
 
 private:
     void OnStart() override;

@@ -36,6 +36,12 @@ void Projectile::Hurt(const Collider& enemy) const {
 }
 
 void Projectile::KnockLoose(Object& thing, float force, float radius, float upwardModifier) const {
+    // A turret brought down with what collapses is destroyed as a turret, so that it leaves the radar and the count
+    // of what is left on the range; loosened as rubble, it would fire on and then vanish uncounted.
+    if (const Ref<EnemyAI> turret = thing.GetAbove<EnemyAI>()) {
+        if (!turret->IsExploded()) turret->GetDamage(turret->Health);
+        return;
+    }
     const Ref<RigidBody> body = thing.Get<RigidBody>();
     if (!body || IsIndispensable(thing)) return;
     body->SetKinematic(false).useGravity = true;

@@ -12,6 +12,12 @@ void MyBikeControl::OnEnable() {
     systemmanager = GetScene().Find<Systemmanager>();
     panelManager = GetScene().Find<PanelManager>();
     running = true;
+    TakeTheControls();
+}
+
+// The course rides the bike, and takes only its own controls: the motorbike's keys and pedals stay off it.
+void MyBikeControl::TakeTheControls() {
+    if (const Ref<BikeControl> controls = Get<BikeControl>()) controls->activeControl = false;
 }
 
 void MyBikeControl::OnDisable() {
@@ -23,6 +29,7 @@ void MyBikeControl::OnFrame() {
     bike.SetPosition(bike.Position() + bike.Forward() * (forwardSpeed * Time().Delta()));
     // The bike's controller would otherwise take the bike for standing still.
     if (const Ref<BikeControl> controls = Get<BikeControl>()) controls->carriedVelocity = bike.Forward() * forwardSpeed;
+    TakeTheControls();
 }
 
 void MyBikeControl::Jump() {

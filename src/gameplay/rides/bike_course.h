@@ -32,6 +32,7 @@ private:
     void OnFrame() override;
     void OnTriggerEnter(Collider& other) override;
 
+    void TakeTheControls();
     void Crash();
     void Collect(Object& coin);
     void Finish();

@@ -152,7 +152,8 @@ private:
     void OnEnable() override { gun->Register(); }
 };
 
-/// After a plane has exploded, the doll gets back to the airfield, where its place stays empty.
+/// After a plane has exploded, the doll gets back to the airfield, where its place stays empty. Should she have got
+/// out by its door meanwhile, and perhaps into another, she is left where she is.
 class WayBack : public Component {
 public:
     int flyIndex = 0;
@@ -164,10 +165,13 @@ public:
 private:
     void GoBack() {
         Systemmanager& system = *Systemmanager::ins;
-        system.currentFlyIndex = flyIndex;
-        system.ExitFly();
+        const bool stillIn = GetObject().IsOn();
+        if (stillIn) {
+            system.currentFlyIndex = flyIndex;
+            system.ExitFly();
+        }
         system.dummyFly.at(flyIndex)->SetActive(false);
-        landDoll();
+        if (stillIn) landDoll();  // on the ground where the plane stood, now that it no longer stands there
     }
 };
 

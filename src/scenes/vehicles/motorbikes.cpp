@@ -24,7 +24,7 @@ using namespace MotorbikeArt;
 
 namespace {
 
-constexpr float bikeMass = 1000;  // kilograms: what the bike's torques and springs are tuned for
+constexpr float bikeMass = BikeControl::tunedMass;  // kilograms: what the bike's torques and springs are tuned for
 constexpr float mountHeight = 0.36f;
 
 /// A lamp's lens glows while its light is lit.

@@ -42,6 +42,9 @@ void Bicycle::OnEnable() {
 }
 
 void Bicycle::OnDisable() {
+    // What held controls left set goes with the rider: their release comes after she has got off, unseen.
+    hopCharge = 0;
+    isChargingHop = hopKeyDown = IsWheelieKeyDown = false;
     if (!rb) return;
     rb->interpolate = false;
     rb->SetKinematic(true);
@@ -67,7 +70,9 @@ void Bicycle::HandleHopInputs() {
     if (Input().Held("f") && frontWheel->IsGrounded && rearWheel->IsGrounded) {
         isChargingHop = hopKeyDown = true;
         hopCharge = std::clamp(hopCharge + hopChargeRate * Time().Delta(), 0.0f, maxHopForce);
-    } else if (Input().Released("f") && isChargingHop) {
+    }
+    // A press shorter than a frame is held for that frame, and its release ends it there too.
+    if (Input().Released("f") && isChargingHop) {
         PerformHop();
         hopKeyDown = isChargingHop = false;
         hopCharge = 0;

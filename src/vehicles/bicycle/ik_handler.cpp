@@ -17,6 +17,16 @@ void IKHandler::OnCreate() {
     initialSpinePosY = spineTargets[0]->LocalPosition().y;
 }
 
+void IKHandler::OnDisable() {
+    // The next ride starts sitting up, whatever this one ended in: a crouch for a hop, a lean or a look back.
+    targetLean = currentLean = leanVelocity = 0;
+    for (const Ref<Object>& spine : spineTargets) {
+        const Vec3 at = spine->LocalPosition();
+        spine->SetLocalPosition({at.x, initialSpinePosY, at.z});
+    }
+    for (const Ref<Object>& head : headTargets) head->SetLocalPosition(initialHeadPos);
+}
+
 void IKHandler::OnStart() { SetActivePlayer(Store().GetInt("SelectedPlayer", 0)); }
 
 void IKHandler::SetActivePlayer(int index) {

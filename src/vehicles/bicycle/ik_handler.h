@@ -26,6 +26,7 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
+    void OnDisable() override;
     void OnFrame() override;
 
     void UpdateLean();

@@ -57,7 +57,7 @@ void BikeAnimation::SitOnBike() {
     player->SetParent(BikeScript->bikeSetting.MainBody);
     player->SetLocal({myPosition, myRotation, player->LocalScale()});
     if (!BikeScript->crash) return;
-    bikeRigidbody->AddForce({0, 10000, 0});
+    bikeRigidbody->AddForce(Vec3(0, 10000, 0) * BikeScript->MassShare());
     bikeRigidbody->MoveRotation(Euler(0, GetObject().Angles().y, 0));
     BikeScript->crash = false;
 }

@@ -29,13 +29,16 @@ void BikeCamera::Attach() {
 void BikeCamera::OnFrame() {
     if (!target) return;
     if (!bikeScript || !myRigidbody) Attach();
-    if (Input().Pressed("g")) RestBike();
-    if (Input().Pressed("r")) GetScene().Load(GetScene().Index());
-    if (Input().Pressed("e")) PoliceLightSwitch();
+    // The rider's keys, only while the bike is hers to ride: the bike course steers its own.
+    if (bikeScript && bikeScript->activeControl) {
+        if (Input().Pressed("g")) RestBike();
+        if (Input().Pressed("r")) GetScene().Load(GetScene().Index());
+        if (Input().Pressed("e")) PoliceLightSwitch();
+    }
     restTime = BikeMath::Toward(restTime, 0, Time().Delta());
     if (!cam) cam = GetObject().Get<Camera>();
     cam->fieldOfView = std::clamp(bikeScript->speed / 10 + 60, 60.0f, 90.0f);
-    if (Input().Pressed("c")) CycleView();
+    if (bikeScript->activeControl && Input().Pressed("c")) CycleView();
 
     Object& camera = GetObject();
     if (bikeScript->crash) {
@@ -82,7 +85,7 @@ float BikeCamera::AdjustLineOfSight(Vec3 from, Vec3 direction) const {
 
 void BikeCamera::RestBike() {
     if (restTime != 0) return;
-    myRigidbody->AddForce({0, 500000, 0});
+    myRigidbody->AddForce(Vec3(0, 500000, 0) * bikeScript->MassShare());
     myRigidbody->MoveRotation(Euler(0, GetObject().Angles().y, 0));
     restTime = 2;
 }

@@ -35,6 +35,8 @@ void BikeControl::OnCreate() {
                                      .asymptoteValue = 0.75f,
                                      .stiffness = bikeSetting.stiffness};
     }
+    // A bike that nobody has ridden yet stands as one that has been got off: silent and parked.
+    if (!IsEnabled()) Park();
 }
 
 void BikeControl::OnEnable() {
@@ -51,7 +53,9 @@ void BikeControl::OnEnable() {
     }
 }
 
-void BikeControl::OnDisable() {
+void BikeControl::OnDisable() { Park(); }
+
+void BikeControl::Park() {
     for (const Ref<ParticleEffect>& boost : {bikeParticles.shiftParticle1, bikeParticles.shiftParticle2})
         if (boost) boost->GetObject().SetActive(false);
     for (const Ref<AudioSource>& engine : {bikeSounds.IdleEngine, bikeSounds.LowEngine, bikeSounds.HighEngine})

@@ -104,6 +104,11 @@ public:
     void ShiftDown();
     void KillEngine();
 
+    /// The pushes that lift, upright and hold down the bike were tuned on a tonne of bike; a lighter one, such as the
+    /// course's, takes them in proportion to its mass.
+    static constexpr float tunedMass = 1000;  // kilograms
+    float MassShare() const { return myRigidbody->mass / tunedMass; }
+
 private:
     static constexpr std::array<float, 22> efficiencyTable{0.6f,  0.65f, 0.7f, 0.75f, 0.8f, 0.85f, 0.9f,  1.0f,
                                                            1.0f,  0.95f, 0.8f, 0.7f,  0.6f, 0.5f,  0.45f, 0.4f,
@@ -116,6 +121,8 @@ private:
     void OnContactBegin(const Contact& contact) override;
     void OnFrame() override;
     void OnStep() override;
+
+    void Park();
 
     // Each frame (bike_control.cpp)
     void LeanAndSteer();

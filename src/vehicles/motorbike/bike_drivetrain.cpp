@@ -113,7 +113,7 @@ void BikeControl::SenseGround(WheelComponent& w, int index) {
         if (!wheels.at(0).collider->IsGrounded() && !wheels.at(1).collider->IsGrounded()) {
             myRigidbody->SetCentreOfMass({0, 0.2f, 0});
             myRigidbody->angularDrag = 1;
-            myRigidbody->AddForce({0, -10000, 0});
+            myRigidbody->AddForce(Vec3(0, -10000, 0) * MassShare());
         }
     } else {
         if (bikeParticles.brakeParticlePrefab) SprayUnder(w, index, *hit);

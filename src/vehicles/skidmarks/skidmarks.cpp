@@ -79,7 +79,10 @@ void QTRSkidmarks::Rebuild() {
 }
 
 void WheelSkidmarks::OnStart() {
-    skidCaller = &GetObject().Root();
+    // The vehicle is the body that the wheel carries, which need not be the root of its hierarchy: the town's bikes
+    // stand in the town.
+    const Ref<RigidBody> carried = GetObject().GetAbove<RigidBody>();
+    skidCaller = carried ? &carried->GetObject() : &GetObject().Root();
     wheel_col = GetObject().Get<WheelCollider>();
     skidmarks = GetScene().Find<QTRSkidmarks>();
     if (!skidmarks) Log().Info("No skidmarks object found. Skidmarks will not be drawn");
@@ -92,7 +95,11 @@ void WheelSkidmarks::OnStep() {
     if (slip > startSlipValue) {
         // Marks lead the wheel a little, by the vehicle's own speed; without a body there is nothing to go by.
         const Ref<RigidBody> body = skidCaller->Get<RigidBody>();
-        if (!body) return;
+        if (!body) {
+            if (!std::exchange(warnedOfNoBody, true))
+                Log().Warning("{} slides on a wheel that carries no body, and leaves no mark", GetObject().Path());
+            return;
+        }
         lastSkidmark = skidmarks->AddSkidMark(hit->point + 2.0f * body->Velocity() * Time().Delta(), hit->normal,
                                               slip * 0.5f, lastSkidmark);
     } else {

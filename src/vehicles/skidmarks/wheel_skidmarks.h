@@ -8,7 +8,7 @@ class QTRSkidmarks;
 class WheelSkidmarks : public Component {
 public:
     float startSlipValue = 0.4f;  // m/s of sideways sliding
-    Ref<Object> skidCaller;       // the vehicle
+    Ref<Object> skidCaller;       // the vehicle: the object of the body that the wheel carries
     Ref<QTRSkidmarks> skidmarks;
     int lastSkidmark = -1;
     Ref<WheelCollider> wheel_col;
@@ -16,4 +16,6 @@ public:
 private:
     void OnStart() override;
     void OnStep() override;
+
+    bool warnedOfNoBody = false;
 };

@@ -3,6 +3,7 @@
 #include "platform/engine.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/mesh_renderer.h"
+#include "platform/physics/rigid_body.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/ui_system.h"
@@ -74,6 +75,17 @@ Check IsNear(Words& words) {
     return [=, limit = words.Number()](Session& session) {
         const float distance = glm::distance(session.Find(name).Position(), session.Find(other).Position());
         return Finding{distance <= limit, fmt::format("they are {:.2f} apart", distance)};
+    };
+}
+
+/// The body of that object, or the one that carries it, is going up: a hop, a jump, a lift-off.
+Check IsRising(Words& words) {
+    return [name = words.Word()](Session& session) {
+        const Ref<RigidBody> body = session.Find(name).GetAbove<RigidBody>();
+        if (!body) return Finding{false, "there is no body"};
+        constexpr float climbing = 0.5f;  // metres a second
+        const float up = body->Velocity().y;
+        return Finding{up > climbing, fmt::format("it goes {:.2f} m/s up", up)};
     };
 }
 
@@ -169,10 +181,10 @@ Check IsUnclipped(Words& words) {
 }
 
 const std::map<std::string, Check (*)(Words&)> checks = {
-    {"music", MusicIs},         {"playing", IsPlaying},    {"scene", SceneIs},         {"on", IsSwitched<true>},
-    {"off", IsSwitched<false>}, {"text", TextIs},          {"store", StoreHolds},      {"log", WasLogged},
-    {"event", EventSent},       {"near", IsNear},          {"animating", IsAnimating}, {"clear", IsClear},
-    {"seen", IsSeen},           {"unclipped", IsUnclipped}};
+    {"music", MusicIs},         {"playing", IsPlaying},     {"scene", SceneIs},         {"on", IsSwitched<true>},
+    {"off", IsSwitched<false>}, {"text", TextIs},           {"store", StoreHolds},      {"log", WasLogged},
+    {"event", EventSent},       {"near", IsNear},           {"animating", IsAnimating}, {"clear", IsClear},
+    {"seen", IsSeen},           {"unclipped", IsUnclipped}, {"rising", IsRising}};
 
 }  // namespace
 
