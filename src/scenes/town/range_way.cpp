@@ -1,5 +1,6 @@
 #include "aircraft/hud/radar_system.h"
 #include "scenes/town/town.h"
+#include "scenes/wiring/wiring.h"
 #include "scenes/world/world.h"
 
 using namespace Aerovant;
@@ -8,6 +9,9 @@ namespace {
 
 constexpr int buoyCount = 8;
 constexpr float islandShore = 85;  // metres from the range's middle, where the last buoy floats
+// Far enough to see the next few buoys ahead, and the flag from over the airfield, and no further, so that the town's
+// busy views do not draw the whole line out at sea. The higher she flies, the further both are seen.
+constexpr float buoySeen = 200, flagSeen = 400;  // metres
 
 /// A striped float with a flag on a mast, big enough to be seen from a plane.
 Model Buoy() {
@@ -76,10 +80,11 @@ void PopulateWayToTheRange(World& world) {
         const Vec3 at = Lerp(start, end, static_cast<float>(i) / (buoyCount - 1));
         Object& buoy = AddModelObject(way, "Buoy", Buoy, At({at.x, TownPlan::seaLevel, at.z}, 37.0f * i));
         buoy.Add<Bobs>().phase = 61.0f * i;
+        DrawWithin(buoy, buoySeen);
         buoy.Add<RadarItem>().TargetType = RadarTargetType::Rock;
     }
     // On the island's side towards the town, clear of the turrets and their rounds, its face to the airfield.
     const Vec3 towardsTown = glm::normalize(start - TownPlan::range);
     const float facing = glm::degrees(std::atan2(towardsTown.x, towardsTown.z));
-    AddModelObject(way, "RangeFlag", RangeFlag, At(TownPlan::range + Vec3(-48, 0, 2), facing));
+    DrawWithin(AddModelObject(way, "RangeFlag", RangeFlag, At(TownPlan::range + Vec3(-48, 0, 2), facing)), flagSeen);
 }
