@@ -188,6 +188,19 @@ TEST_F(OnFoot, TheCameraNeverEndsInsideAWall) {
         }
 }
 
+TEST_F(OnFoot, TheCameraLeavesAPropBehindAWallAlone) {
+    // Outside the house's front wall, with a vase on the far side of it, she walks into the wall and stops there.
+    ThirdPersonOrbitCamBasic& orbit = *World().PlayerCamera->Get<ThirdPersonOrbitCamBasic>();
+    Stand({4.4f, 0, 29.5f}, 0);
+    const float heading = orbit.angleH, pitch = orbit.angleV;
+    Stick(1);
+    RunFor(1);
+    Stick(0);
+    RunFor(1.5f);
+    EXPECT_NEAR(DeltaAngle(orbit.angleH, heading), 0, 0.5f);
+    EXPECT_NEAR(orbit.angleV, pitch, 0.5f);
+}
+
 TEST_F(OnFoot, TheCameraKeepsOutOfTreeCrownsAndInSightOfHer) {
     // With her back to a park tree and a step aside of its trunk, the camera would stand in the leaves.
     const Vec3 tree{-9, 0, -24.5f}, crown = tree + Axis::up * 3.9f;
