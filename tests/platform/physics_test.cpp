@@ -247,6 +247,38 @@ TEST_F(PhysicsTest, AWalkerCrossesKerbsAndSeamsWithoutSnaggingOrHopping) {
     }
 }
 
+TEST_F(PhysicsTest, AWalkerStepsUpOntoWhatIsKneeHighAndSlidesAlongWhatIsHigher) {
+    AddGround();
+    struct Block {
+        float height, heading;  // metres; degrees between her way and straight at it
+        bool steppedOnto;
+    };
+    const Block blocks[] = {{0.2f, 0, true}, {0.4f, 0, true}, {0.4f, 50, true}, {0.5f, 0, false}, {0.9f, 40, false}};
+    for (const Block& block : blocks) {
+        const float x = &block - blocks;
+        AddBox("block", {x * 10, block.height / 2, 3}, {8, block.height, 2});
+        const Vec3 way = Yaw(block.heading) * Axis::forward * 3.0f;
+        RigidBody& walker = AddWalker({x * 10, 0, 1}, way);
+        float highest = 0;
+        for (int frame = 0; frame < 90; ++frame) {
+            RunFrames();
+            highest = std::max(highest, walker.Position().y);
+        }
+        if (block.steppedOnto) {
+            EXPECT_NEAR(highest, block.height, 0.02f) << block.height << " at " << block.heading;
+            EXPECT_GT(walker.Position().z, 2.5f) << block.height << " at " << block.heading;
+        } else {
+            EXPECT_LT(highest, 0.01f) << block.height;
+            EXPECT_LT(walker.Position().z, 1.8f) << block.height;
+            // Met at a slant, she keeps what of her pace runs along it.
+            if (block.heading > 0) {
+                EXPECT_GT(walker.Position().x - x * 10, 1.5f) << block.height;
+            }
+        }
+        walker.GetObject().Destroy();
+    }
+}
+
 TEST_F(PhysicsTest, AWalkerClimbsMeshesStandsOnSlopesAndPushesCrates) {
     AddGround();
     AddRamp(0.4f);

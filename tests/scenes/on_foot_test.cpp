@@ -141,7 +141,7 @@ TEST_F(OnFoot, TheCameraTurnsOnceRoundASecondAtMostAndStopsAboveAndBelow) {
     }
 }
 
-TEST_F(OnFoot, SheTakesAKerbAndTheDoorstepInHerStride) {
+TEST_F(OnFoot, SheTakesAKerbTheDoorstepAndAFlowerBedInHerStride) {
     struct Obstacle {
         const char* name;
         Vec3 before;
@@ -151,6 +151,8 @@ TEST_F(OnFoot, SheTakesAKerbAndTheDoorstepInHerStride) {
     const Obstacle obstacles[] = {
         {"the ring road's kerb", {20, 0, -56.4f}, 180, [](Vec3 at) { return at.z < -58.2f && at.y < 0.01f; }},
         {"the doorstep", {0.5f, 0, 29.3f}, 0, [](Vec3 at) { return at.z > 31.6f && at.y > 0.09f; }},
+        // Over the middle of one of the square's beds, onto its kerb and down again.
+        {"a flower bed", {4.6f, 0, 8.6f}, 0, [](Vec3 at) { return at.z > 12.6f && at.y < 0.01f; }},
     };
     for (const Obstacle& obstacle : obstacles)
         for (const float stick : {0.15f, 1.0f}) {
@@ -158,7 +160,7 @@ TEST_F(OnFoot, SheTakesAKerbAndTheDoorstepInHerStride) {
             Stick(stick);
             RunFor(0.3f);
             const float pace = Speed();
-            EXPECT_GT(SlowestUntil([&] { return obstacle.over(Doll().Position()); }, 4), 0.75f * pace)
+            EXPECT_GT(SlowestUntil([&] { return obstacle.over(Doll().Position()); }, 8), 0.75f * pace)
                 << obstacle.name << " at stick " << stick;
             Stick(0);
         }
@@ -184,6 +186,19 @@ TEST_F(OnFoot, TheCameraNeverEndsInsideAWall) {
             }
             EXPECT_EQ(framesInWall, 0) << "at " << spot.x << " " << spot.z << ", looking " << pitch;
         }
+}
+
+TEST_F(OnFoot, TheCameraLeavesAPropBehindAWallAlone) {
+    // Outside the house's front wall, with a vase on the far side of it, she walks into the wall and stops there.
+    ThirdPersonOrbitCamBasic& orbit = *World().PlayerCamera->Get<ThirdPersonOrbitCamBasic>();
+    Stand({4.4f, 0, 29.5f}, 0);
+    const float heading = orbit.angleH, pitch = orbit.angleV;
+    Stick(1);
+    RunFor(1);
+    Stick(0);
+    RunFor(1.5f);
+    EXPECT_NEAR(DeltaAngle(orbit.angleH, heading), 0, 0.5f);
+    EXPECT_NEAR(orbit.angleV, pitch, 0.5f);
 }
 
 TEST_F(OnFoot, TheCameraKeepsOutOfTreeCrownsAndInSightOfHer) {

@@ -671,6 +671,30 @@ float CircleWidth(VehiclesTest& test, Object& vehicle, const std::function<float
     return east - west;
 }
 
+TEST_F(VehiclesTest, TheBicycleCameraHoldsStillWhileTheBicycleTumblesAndThenComesRoundBehindIt) {
+    Object& bicycle = Named("Bicycle");
+    WalkUpTo(bicycle);
+    Named("EnterBicycle").Get<Button>()->onClick.Raise();
+    PutOnTrack(bicycle, {0, 0, 0});
+    RunFor(1);
+    const Object& camera = Named("BicycleCamera");
+    const auto cameraHeading = [&] { return Heading(Flat(camera.Forward())); };
+    const float before = cameraHeading();
+    // Thrown on its side by a hop into a wall, it spins round as it rolls.
+    for (int frame = 0; frame < 60; ++frame) {
+        bicycle.SetPose(bicycle.Position(), Yaw(frame * 4.0f) * Euler(0, 0, 80));
+        RunFrames();
+        ASSERT_LT(std::abs(DeltaAngle(cameraHeading(), before)), 5) << "frame " << frame;
+    }
+    // Back on its wheels the other way round, the view swings round behind it.
+    bicycle.SetPose(bicycle.Position(), Yaw(180));
+    bicycle.Get<RigidBody>()->SetAngularVelocity({});
+    RunFor(2);
+    EXPECT_LT(std::abs(DeltaAngle(cameraHeading(), 180)), 10);
+    Named("ExitBicycle").Get<Button>()->onClick.Raise();
+    RunFor(0.5f);
+}
+
 TEST_F(VehiclesTest, TheBicycleAndTheMotorbikeMeasured) {
     using namespace Tarnwick::BicycleController;
     Object& bicycle = Named("Bicycle");

@@ -1,6 +1,7 @@
 #include "backends/bullet/bullet_world.h"
 
 #include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
+#include <optional>
 
 #include "backends/bullet/bullet_maths.h"
 
@@ -8,6 +9,7 @@ namespace {
 
 constexpr btScalar flattestWall = 0.5;  // the upward part of the normal of the steepest ground a walker stands on
 constexpr btScalar touchingGap = 0.005;
+constexpr btScalar highestStep = 0.42;  // metres: a walker steps up onto a kerb or a flower bed as high as this
 
 struct Visitor : btBroadphaseRayCallback {
     explicit Visitor(const std::function<void(btCollisionObject&)>& visit) : visit(visit) {}
@@ -30,14 +32,46 @@ bool Walks(const btCollisionObject* object) {
     return body && body->getInvInertiaDiagLocal().isZero();
 }
 
-/// Ground, ramps and kerbs lift a walker straight up, taking none of her speed and giving her none. Walls do not rub.
-/// `towardsWalker` is the sign that turns the contact's normal her way.
-void ShapeForWalker(btManifoldPoint& point, btScalar towardsWalker, bool againstObstacle) {
+/// How high above a walker's feet the top of what she has walked into lies, when she can step up onto it there.
+std::optional<btScalar> StepHeight(const btCollisionObject& walker, const btCollisionObject& obstacle,
+                                   const btManifoldPoint& point, btScalar towardsWalker) {
+    btVector3 min, max;
+    walker.getCollisionShape()->getAabb(walker.getWorldTransform(), min, max);
+    // Straight down onto the obstacle, a little way in from where she touches it.
+    btVector3 inwards = -towardsWalker * point.m_normalWorldOnB;
+    inwards.setY(0);
+    if (inwards.fuzzyZero()) return std::nullopt;
+    const btVector3& touch = towardsWalker > 0 ? point.m_positionWorldOnB : point.m_positionWorldOnA;
+    const btVector3 at = touch + inwards.normalized() * 0.05;
+    const btVector3 from(at.x(), min.y() + highestStep + 0.05, at.z()), to(at.x(), min.y(), at.z());
+    btCollisionWorld::ClosestRayResultCallback hit(from, to);
+    btCollisionWorld::rayTestSingle(
+        btTransform(btMatrix3x3::getIdentity(), from), btTransform(btMatrix3x3::getIdentity(), to),
+        const_cast<btCollisionObject*>(&obstacle), obstacle.getCollisionShape(), obstacle.getWorldTransform(), hit);
+    // A ray that starts inside a taller obstacle meets it at once.
+    if (!hit.hasHit() || hit.m_closestHitFraction <= 0.01 || hit.m_hitNormalWorld.y() < flattestWall)
+        return std::nullopt;
+    const btScalar height = hit.m_hitPointWorld.y() - min.y();
+    return height > 0.02 ? std::optional(height) : std::nullopt;
+}
+
+/// Ground, ramps and kerbs lift a walker straight up, taking none of her speed and giving her none; so does the edge
+/// of a step low enough to climb. Walls do not rub. `towardsWalker` is the sign that turns the contact's normal her
+/// way.
+void ShapeForWalker(btManifoldPoint& point, btScalar towardsWalker, const btCollisionObject& walker,
+                    const btCollisionObject& other, bool againstObstacle) {
     const btScalar rise = point.m_normalWorldOnB.y() * towardsWalker;
     point.m_combinedRestitution = 0;
     if (rise < flattestWall) {
         point.m_combinedFriction = 0;
-        if (rise <= 0 || !againstObstacle) return;
+        if (!againstObstacle) return;
+        const bool wall = rise > -0.1;
+        if (const auto step = wall ? StepHeight(walker, other, point, towardsWalker) : std::nullopt) {
+            point.m_normalWorldOnB = {0, towardsWalker, 0};
+            point.m_distance1 = -*step;
+            return;
+        }
+        if (rise <= 0) return;
         point.m_normalWorldOnB.setY(0);
         point.m_normalWorldOnB.normalize();
     } else if (againstObstacle) {
@@ -54,9 +88,9 @@ void PrepareContacts(btPersistentManifold& manifold) {
         point.m_combinedFriction = std::sqrt(a.friction * b.friction);
         point.m_combinedRestitution = std::max(a.bounciness, b.bounciness);
         if (Walks(first))
-            ShapeForWalker(point, 1, b.obstacle);
+            ShapeForWalker(point, 1, *first, *second, b.obstacle);
         else if (Walks(second))
-            ShapeForWalker(point, -1, a.obstacle);
+            ShapeForWalker(point, -1, *second, *first, a.obstacle);
     }
 }
 

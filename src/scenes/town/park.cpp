@@ -27,7 +27,7 @@ Model Pond() {
             model.Add(Street::Duck(), At(Yaw(30) * at - Axis::up * 0.07f, i * 50));
     }
     for (const float angle : {0, 45, 90, 135})
-        model.AddSolid({0, 0.19f, 0}, {radius * 2, 0.38f, radius * 0.83f}, Yaw(angle));
+        model.AddSolid({0, 0.25f, 0}, {radius * 2, 0.5f, radius * 0.83f}, Yaw(angle));  // too high to step into
     return model;
 }
 

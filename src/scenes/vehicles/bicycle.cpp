@@ -71,16 +71,27 @@ class RiderMark : public Component {
 public:
     static constexpr float height = 0.9f;  // metres over the ground
 
-    Ref<Object> bicycle;
+    /// From now on it follows this bicycle, starting from the way it faces.
+    void Track(Object& ridden) {
+        bicycle = ridden;
+        heading.reset();
+    }
 
 private:
     void OnAfterFrame() override { Follow(); }
     void OnFrame() override { Follow(); }
     void Follow() {
         if (!bicycle) return;
-        const Vec3 ahead = bicycle->Forward();
-        GetObject().SetPose(bicycle->Position() + Axis::up * height, Yaw(glm::degrees(std::atan2(ahead.x, ahead.z))));
+        // While it tumbles after a hard hop, its heading spins and means nothing: the view waits until it is back on
+        // its wheels, and then swings round behind it.
+        const bool upright = glm::dot(bicycle->Up(), Axis::up) > uprightCosine;
+        if (upright || !heading) heading = Heading(Flat(bicycle->Forward()));
+        GetObject().SetPose(bicycle->Position() + Axis::up * height, Yaw(*heading));
     }
+
+    static constexpr float uprightCosine = 0.7f;  // leaning less than about 45 degrees
+    Ref<Object> bicycle;
+    std::optional<float> heading;  // degrees
 };
 
 /// What getting on and off the bicycle switches.
@@ -98,7 +109,7 @@ struct BicycleRide {
         offer.SetActive(false);
         bicycle.Get<IKHandler>()->SetEnabled(true);
         bicycle.Get<Bicycle>()->SetEnabled(true);
-        mark.Get<RiderMark>()->bicycle = bicycle;
+        mark.Get<RiderMark>()->Track(bicycle);
         mark.SetPose(bicycle.Position() + Axis::up * RiderMark::height, bicycle.Rotation());
         camera.Get<CameraFollow>()->target = mark;
         camera.SetPose(mark.Position() + mark.Rotation() * camera.Get<CameraFollow>()->offset, mark.Rotation());

@@ -41,6 +41,12 @@ bool PropFraming::FingerTipsView() const {
     return Input().AxisRaw("Mouse Y") != 0 || Input().AxisRaw("Analog Y") != 0;
 }
 
+bool PropFraming::InSight(const Collider& prop) const {
+    // A wall between hides it from the crosshair too, so a prop on the far side of one is none of the view's business.
+    const Vec3 eye = GetObject().Position(), centre = prop.WorldBounds().Centre();
+    return !Physics().Raycast({eye, Normalized(centre - eye)}, glm::distance(eye, centre), LayerMask{Layer::Default});
+}
+
 Ref<Collider> PropFraming::PropAhead() const {
     const Object& doll = walker->GetObject();
     const Vec3 feet = doll.Position(), ahead = Normalized(Flat(doll.Forward()));
@@ -51,7 +57,7 @@ Ref<Collider> PropFraming::PropAhead() const {
     for (const Ref<Collider>& collider :
          Physics().OverlapSphere(feet + ahead * (reach / 2), reach / 2 + 0.5f, LayerMask{Layer::Prop})) {
         const Ref<Object> prop = collider->GetObject();
-        if (!prop->HasTag("props") || !prop->Get<Interactable>()) continue;
+        if (!prop->HasTag("props") || !prop->Get<Interactable>() || !InSight(*collider)) continue;
         const Vec3 toProp = collider->WorldBounds().Centre() - feet;
         const float straightness = glm::dot(Normalized(Flat(toProp)), ahead);
         const Ref<Target> marker = prop->Get<Target>();

@@ -57,6 +57,8 @@ private:
     void OnFrame() override;
     /// The collider of the prop in front of her that she is after, if any.
     Ref<Collider> PropAhead() const;
+    /// Whether the camera sees the middle of the prop past the walls.
+    bool InSight(const Collider& prop) const;
     bool FingerTipsView() const;
 
     bool assisting = false, leftToFinger = false;
