@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
 #include <sstream>
+
+#include <unistd.h>
 
 #include "playtest/errors.h"
 #include "playtest/script.h"
+#include "playtest/session.h"
 #include "playtest/yard.h"
 #include "scenes/ui/screen.h"
 
@@ -96,3 +100,23 @@ TEST(Playtest, RefusesScriptsItCannotRead) {
 }
 
 }  // namespace
+
+// A killed run leaves its folder behind, and process ids come round again: a new run must not play on that save.
+TEST(Playtest, EachRunSavesIntoAFreshFolderOfItsOwn) {
+    const std::filesystem::path temp = std::filesystem::temp_directory_path();
+    const std::filesystem::path leftOver = temp / fmt::format("plombix-playtest-{}", getpid());
+    std::filesystem::create_directories(leftOver);
+    std::ofstream(leftOver / "save.sqlite") << "an old run's coins";
+    std::filesystem::path used;
+    {
+        const ThrowAwayFolder first, second;
+        EXPECT_NE(first.path, second.path);
+        for (const ThrowAwayFolder* folder : {&first, &second}) {
+            EXPECT_EQ(folder->path.parent_path(), temp);
+            EXPECT_TRUE(std::filesystem::is_empty(folder->path)) << folder->path;
+        }
+        used = first.path;
+    }
+    EXPECT_FALSE(std::filesystem::exists(used));
+    std::filesystem::remove_all(leftOver);
+}

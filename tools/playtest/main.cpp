@@ -1,5 +1,3 @@
-#include <unistd.h>
-
 #include "playtest/script.h"
 #include "scenes/scene_list.h"
 #include "scenes/ui/ad_art.h"
@@ -8,17 +6,6 @@ namespace {
 
 constexpr int failed = 1, unreadable = 2;
 constexpr const char* usage = "usage: plombix-playtest [--seed N] [--save DIR] [--size WxH] [--fps N] [--log] SCRIPT";
-
-struct ThrowAwayFolder {
-    const std::filesystem::path path =
-        std::filesystem::temp_directory_path() / fmt::format("plombix-playtest-{}", getpid());
-
-    ThrowAwayFolder() { std::filesystem::create_directory(path); }
-    ~ThrowAwayFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-};
 
 void ReadOption(Words& words, SessionOptions& options) {
     if (words.Take("--seed"))

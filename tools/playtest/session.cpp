@@ -1,5 +1,9 @@
 #include "playtest/session.h"
 
+#include <cerrno>
+#include <cstdlib>
+#include <system_error>
+
 #include "app/backends.h"
 #include "app/build_settings.h"
 
@@ -19,7 +23,22 @@ void Collect(const std::vector<Object*>& objects, std::string_view name, std::ve
     }
 }
 
+std::filesystem::path MakeThrowAwayFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "plombix-playtest-XXXXXX").string();
+    if (!mkdtemp(pattern.data()))
+        throw std::filesystem::filesystem_error("cannot make a throw-away save folder", pattern,
+                                                std::error_code(errno, std::generic_category()));
+    return pattern;
+}
+
 }  // namespace
+
+ThrowAwayFolder::ThrowAwayFolder() : path(MakeThrowAwayFolder()) {}
+
+ThrowAwayFolder::~ThrowAwayFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+}
 
 Session::Session(SessionOptions options) : chance(options.seed), options(std::move(options)) { MakeEngine(); }
 

@@ -9,6 +9,18 @@
 #include "playtest/hands.h"
 #include "playtest/scripted_services.h"
 
+/// A new, empty folder of its own for a run's save, gone with the run. It is never one that a killed run left behind
+/// under a name that comes round again: an old save there would change the game that a journey plays.
+class ThrowAwayFolder {
+public:
+    ThrowAwayFolder();
+    ThrowAwayFolder(const ThrowAwayFolder&) = delete;
+    ThrowAwayFolder& operator=(const ThrowAwayFolder&) = delete;
+    ~ThrowAwayFolder();
+
+    const std::filesystem::path path;
+};
+
 struct SessionOptions {
     std::vector<SceneEntry> scenes;
     std::uint64_t seed = 1;
