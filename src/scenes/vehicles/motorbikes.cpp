@@ -250,8 +250,11 @@ Screen AddBikeControls(World& world, BikeCamera& camera) {
         .SetActive(false);
     AddExitButton(hud, "ExitBike").OnClick(system, &Systemmanager::ExitBike);
     // Getting off leaves the doll's body drawn where the last step had it; once these controls are gone, by the
-    // button or the coin mission, she is drawn smoothly between steps again.
-    hud.GetObject().Add<Hooks>().disabled.Add([&system] { system.SetMainPlayerRigidbody(); });
+    // button or the coin mission, she is drawn smoothly between steps again. When they go because the whole scene is
+    // torn down (the motorbike camera's R reloads it), she has gone with it, and there is nothing to do.
+    hud.GetObject().Add<Hooks>().disabled.Add([&system, controls = Ref(hud.GetObject())] {
+        if (!controls->IsDestroyed()) system.SetMainPlayerRigidbody();
+    });
 
     const Screen gauge = hud.AddPlate("Gauge", Slot::Task);
     camera.BikeUI.speedText = gauge.AddLabel("speedText", "0", Slot::Middle(-190, 6, 220, 90), Type::Body(60));
