@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <functional>
 
 #include "aircraft/combat/gun_controller.h"
 #include "aircraft/combat/projectiles.h"
@@ -47,6 +48,20 @@ protected:
     void Hold(float vertical, float horizontal = 0) {
         engine.Input().SetStick("Vertical", vertical);
         engine.Input().SetStick("Horizontal", horizontal);
+    }
+    /// Full throttle until up to speed (or out of time), then a hard turn on the hand brake; gives the skid-mark
+    /// sections it left once settled.
+    int MarksOfAHandBrakeTurn(const std::function<bool()>& upToSpeed, float seconds, float settle) {
+        const int before = scene.Find<QTRSkidmarks>()->MarkCount();
+        Hold(1);
+        RunUntil(upToSpeed, seconds);
+        Hold(1, 1);
+        engine.Input().Hold("Jump", true);
+        RunFor(1.5f);
+        engine.Input().Hold("Jump", false);
+        Hold(0);
+        RunFor(settle);
+        return scene.Find<QTRSkidmarks>()->MarkCount() - before;
     }
     Object& Car(int i) { return *World().rccCars[i]; }
     Object& Dummy(int i) { return *World().dummyCars[i]; }
@@ -355,16 +370,7 @@ TEST_F(VehiclesTest, EachCarPullsAwayTurnsAndBrakesLikeACar) {
 
         // A hand-brake turn from speed leaves marks on the road.
         PutOnTrack(car, {60.0f * i, 0, -600});
-        const int marksBefore = scene.Find<QTRSkidmarks>()->MarkCount();
-        Hold(1);
-        RunUntil([&] { return drive.Speed() >= 45; }, 10);
-        Hold(1, 1);
-        engine.Input().Hold("Jump", true);
-        RunFor(1.5f);
-        engine.Input().Hold("Jump", false);
-        Hold(0);
-        RunFor(2);
-        EXPECT_GT(scene.Find<QTRSkidmarks>()->MarkCount(), marksBefore + 10);
+        EXPECT_GT(MarksOfAHandBrakeTurn([&] { return drive.Speed() >= 45; }, 10, 2), 10);
 
         Report(car.name + " seconds to 50 km/h", toFifty);
         Report(car.name + " top speed km/h", top);
@@ -511,16 +517,7 @@ TEST_F(VehiclesTest, AMotorbikeSlidingOnItsHandBrakeLeavesMarks) {
     const BikeControl& control = *Bike(0).Get<BikeControl>();
     PutOnTrack(Bike(0), {-20, 0, -1000});
     RunFor(1);
-    const int before = scene.Find<QTRSkidmarks>()->MarkCount();
-    Hold(1);
-    RunUntil([&] { return control.speed >= 40; }, 20);
-    Hold(1, 1);
-    engine.Input().Hold("Jump", true);
-    RunFor(1.5f);
-    engine.Input().Hold("Jump", false);
-    Hold(0);
-    RunFor(1);
-    EXPECT_GT(scene.Find<QTRSkidmarks>()->MarkCount(), before + 10);
+    EXPECT_GT(MarksOfAHandBrakeTurn([&] { return control.speed >= 40; }, 20, 1), 10);
 }
 
 /// The rider falls only in a crash harder than the bike can really have, but he falls and gets back on.
